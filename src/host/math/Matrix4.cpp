@@ -1,0 +1,36 @@
+#include "host/math/Matrix4.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
+#include <bit>
+
+namespace host {
+namespace {
+
+Vector4 Column(const Vector3& v, float w) {
+    return {v.x, v.y, v.z, w};
+}
+
+} // namespace
+
+Matrix4 Matrix4::Trs(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    return {{Column(rotation * Vector3::right * scale.x, 0.0f), Column(rotation * Vector3::up * scale.y, 0.0f),
+             Column(rotation * Vector3::forward * scale.z, 0.0f), Column(position, 1.0f)}};
+}
+
+float Matrix4::Determinant() const {
+    return glm::determinant(std::bit_cast<glm::mat4>(*this));
+}
+
+Matrix4 Matrix4::Inverse() const {
+    if (Determinant() == 0.0f)
+        return {{Vector4::zero, Vector4::zero, Vector4::zero, Vector4::zero}};
+    return std::bit_cast<Matrix4>(glm::inverse(std::bit_cast<glm::mat4>(*this)));
+}
+
+Matrix4 Matrix4::Transposed() const {
+    return std::bit_cast<Matrix4>(glm::transpose(std::bit_cast<glm::mat4>(*this)));
+}
+
+} // namespace host
