@@ -1,0 +1,27 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+namespace host {
+
+/// What a control calls when something happens to it, in the order of adding. Filled by the scene that builds the
+/// control; it is not a stored field, so the copy of a template starts with an empty one.
+template <typename... Arguments>
+class CallbackList {
+public:
+    using Callback = std::function<void(Arguments...)>;
+
+    void Add(Callback callback) { callbacks.push_back(std::move(callback)); }
+
+    /// A callback that is added meanwhile waits for the next time.
+    void Invoke(Arguments... arguments) const {
+        for (std::size_t i = 0, count = callbacks.size(); i < count; ++i)
+            callbacks[i](arguments...);
+    }
+
+private:
+    std::deque<Callback> callbacks; // keeps a running callback in place while another is added
+};
+
+} // namespace host
