@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace host {
+
+class Bitmap;
+
+// Each gives the bytes of a whole file, and throws `std::runtime_error` for an empty picture.
+std::vector<std::uint8_t> EncodePng(const Bitmap& picture);
+std::vector<std::uint8_t> EncodeJpg(const Bitmap& picture);
+std::vector<std::uint8_t> EncodeTga(const Bitmap& picture);
+std::vector<std::uint8_t> EncodeExr(const Bitmap& picture);
+
+/// Throws `std::runtime_error` when the file cannot be written.
+void SavePng(const Bitmap& picture, const std::filesystem::path& file);
+
+} // namespace host
