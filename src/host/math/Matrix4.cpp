@@ -1,9 +1,6 @@
 #include "host/math/Matrix4.h"
 
-#include <glm/mat4x4.hpp>
-#include <glm/matrix.hpp>
-
-#include <bit>
+#include "host/math/Glm.h"
 
 namespace host {
 namespace {
@@ -20,17 +17,17 @@ Matrix4 Matrix4::Trs(const Vector3& position, const Quaternion& rotation, const 
 }
 
 float Matrix4::Determinant() const {
-    return glm::determinant(std::bit_cast<glm::mat4>(*this));
+    return glm::determinant(ToGlm(*this));
 }
 
 Matrix4 Matrix4::Inverse() const {
     if (Determinant() == 0.0f)
         return {{Vector4::zero, Vector4::zero, Vector4::zero, Vector4::zero}};
-    return std::bit_cast<Matrix4>(glm::inverse(std::bit_cast<glm::mat4>(*this)));
+    return ToHost(glm::inverse(ToGlm(*this)));
 }
 
 Matrix4 Matrix4::Transposed() const {
-    return std::bit_cast<Matrix4>(glm::transpose(std::bit_cast<glm::mat4>(*this)));
+    return ToHost(glm::transpose(ToGlm(*this)));
 }
 
 } // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+
+// The helper families are namespaces, so that each topic can have a header of its own. The aliases let every layer
+// write `Utility::Lerp`, even from inside a namespace that has a `Utilities` of its own.
+
+namespace Utilities {
+namespace Extensions {}
+namespace Utility {}
+} // namespace Utilities
+
+namespace Extensions = Utilities::Extensions;
+namespace Utility = Utilities::Utility;

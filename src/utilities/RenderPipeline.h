@@ -1,0 +1,12 @@
+#pragma once
+
+#include "utilities/Namespaces.h"
+
+namespace Utilities::Utility {
+
+enum class RenderPipeline { Unknown = -1, Standard, Universal, HighDefinition, Custom };
+
+/// The kind of the active pipeline asset: Standard without one, and never Unknown.
+RenderPipeline GetCurrentRenderPipeline();
+
+} // namespace Utilities::Utility

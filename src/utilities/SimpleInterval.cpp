@@ -1,0 +1,24 @@
+#include "utilities/SimpleInterval.h"
+
+#include "utilities/Hash.h"
+
+#include "host/math/Random.h"
+
+namespace Utilities::Utility {
+
+float SimpleInterval::Random() const {
+    return host::Random::Range(Min(a, b), Max(a, b));
+}
+
+void SimpleInterval::Encapsulate(float value) {
+    if (value < Min(a, b))
+        *this = {value, Max(a, b)};
+    else if (value > Max(a, b))
+        *this = {Min(a, b), value};
+}
+
+int SimpleInterval::GetHashCode() const {
+    return CombineHashes(a, b);
+}
+
+} // namespace Utilities::Utility
