@@ -5,6 +5,8 @@
 
 namespace host {
 
+class Fields;
+
 /// One point of an AnimationCurve. An infinite tangent makes a step.
 struct Keyframe {
     float time = 0.0f;
@@ -51,6 +53,9 @@ public:
     float Evaluate(float time) const;
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
+
+    friend void Describe(Fields& fields, AnimationCurve& value);
+    void OnFieldsLoaded() { SetKeys(keys); }
 
 private:
     void CheckIndex(int index) const;
