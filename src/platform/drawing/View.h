@@ -2,7 +2,7 @@
 
 #include "platform/drawing/Frustum.h"
 
-#include "host/math/Quaternion.h"
+#include "host/scene/Layers.h"
 
 namespace host {
 class Camera;
@@ -19,8 +19,6 @@ struct View {
         return box.extents.SqrMagnitude() >= squaredDistance * smallestSquaredAngle && frustum.Touches(box);
     }
 
-    bool ShowsLayer(int layer) const { return (static_cast<unsigned>(layerMask) >> layer & 1u) != 0; }
-
     host::Vector3 eye;
     host::Vector3 right;
     host::Vector3 up;
@@ -29,7 +27,7 @@ struct View {
     float halfWidth;
     host::Matrix4 worldToClip;
     Frustum frustum;
-    int layerMask;
+    host::LayerMask layers;
     float smallestSquaredAngle; // of an object's radius, in radians
 };
 
