@@ -12,4 +12,16 @@ foreach(file IN LISTS authored)
     list(APPEND resources ${VELMO_RESOURCES}/${file})
 endforeach()
 
+# The interface's fonts are the system's.
+foreach(font DejaVuSans DejaVuSans-Bold)
+    find_file(${font}_FILE ${font}.ttf REQUIRED
+        PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu dejavu dejavu-sans-fonts TTF truetype)
+    add_custom_command(
+        OUTPUT ${VELMO_RESOURCES}/Fonts/${font}.ttf
+        COMMAND ${CMAKE_COMMAND} -E copy ${${font}_FILE} ${VELMO_RESOURCES}/Fonts/${font}.ttf
+        DEPENDS ${${font}_FILE}
+        COMMENT "Copying resources/Fonts/${font}.ttf")
+    list(APPEND resources ${VELMO_RESOURCES}/Fonts/${font}.ttf)
+endforeach()
+
 add_custom_target(velmo-resources ALL DEPENDS ${resources})

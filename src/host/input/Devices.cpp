@@ -1,6 +1,27 @@
 #include "host/input/Devices.h"
 
+#include "host/scene/System.h"
+#include "host/scene/Time.h"
+#include "host/scene/WorldLocal.h"
+
 namespace host {
+namespace {
+
+struct DeviceSystem final : System {
+    DeviceSystem() : System(Rank::Devices) {}
+
+    void BeginFrame() override { devices.Latch(Time::FrameDeltaTime()); }
+
+    Devices devices;
+};
+
+WorldLocal<DeviceSystem> deviceSystem;
+
+} // namespace
+
+Devices& Devices::Current() {
+    return deviceSystem->devices;
+}
 
 void Devices::SetHasKeyboard(bool connected) {
     hasKeyboard = connected;

@@ -49,10 +49,6 @@ public:
     bool IsCursorLocked() const { return cursorLocked; }
     void SetCursorLocked(bool locked) { cursorLocked = locked; }
 
-    /// Whether the game is played as on a phone: with on-screen controls, and with the mouse for a finger.
-    bool IsHandheld() const { return handheld; }
-    void SetHandheld(bool value) { handheld = value; }
-
     /// Lets go of the keys, the mouse buttons and the fingers, whose release a window without focus would miss.
     void ReleaseAll();
     void Latch(float frameTime);
@@ -68,7 +64,6 @@ private:
     bool hasKeyboard = true;
     bool hasMouse = true;
     bool cursorLocked = false;
-    bool handheld = false;
 };
 
 } // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/math/Vector2.h"
+
 #include <compare>
 
 namespace host {
@@ -20,6 +22,10 @@ struct Vector3Int {
 
     friend constexpr auto operator<=>(const Vector3Int&, const Vector3Int&) = default;
 };
+
+constexpr Vector2 ToVector2(const Vector2Int& v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
 
 constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) {
     return {a.x + b.x, a.y + b.y};

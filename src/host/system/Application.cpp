@@ -14,6 +14,7 @@ struct Flags {
     bool playing = true;
     bool insideEditor = false;
     bool mobile = false;
+    int targetFrameRate = 0;
 };
 
 WorldLocal<Flags> flags;
@@ -52,6 +53,14 @@ bool Application::IsMobile() {
 
 void Application::SetMobile(bool value) {
     flags->mobile = value;
+}
+
+int Application::TargetFrameRate() {
+    return flags->targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    flags->targetFrameRate = framesPerSecond;
 }
 
 const fs::path& Application::ResourceFolder() {

@@ -19,6 +19,10 @@ public:
     static bool IsMobile();
     static void SetMobile(bool value);
 
+    /// The most frames a second that a window shows; 0, the default, leaves that to the display.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     /// The root of the resources; by default the folder "resources" beside the program.
     static const std::filesystem::path& ResourceFolder();
     static void SetResourceFolder(std::filesystem::path folder);

@@ -67,4 +67,9 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+char32_t TakeCharacter(std::string_view& text) {
+    const CodePoint codePoint = TakeFirst(text).codePoint;
+    return codePoint == invalid ? U'\uFFFD' : static_cast<char32_t>(codePoint);
+}
+
 } // namespace host

@@ -13,4 +13,7 @@ std::string ToLower(std::string_view text);
 /// Whether the text holds nothing but white space. An empty text does.
 bool IsBlank(std::string_view text);
 
+/// Removes the first character from a text that is not empty. A stray byte gives the replacement character.
+char32_t TakeCharacter(std::string_view& text);
+
 } // namespace host

@@ -134,13 +134,4 @@ void ParseRichText(std::string_view text, const TextStyle& base, std::vector<Tex
         runs.push_back({text.substr(start), tags.Style()});
 }
 
-std::string WithoutRichTextTags(std::string_view text) {
-    std::vector<TextRun> runs;
-    ParseRichText(text, {}, runs);
-    std::string plain;
-    for (const TextRun& run : runs)
-        plain += run.text;
-    return plain;
-}
-
 } // namespace host

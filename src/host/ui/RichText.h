@@ -2,7 +2,6 @@
 
 #include "host/math/Color.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +27,5 @@ struct TextRun {
 
 /// Replaces `runs` with those of the text. A coloured run is never more opaque than the base style.
 void ParseRichText(std::string_view text, const TextStyle& base, std::vector<TextRun>& runs);
-
-std::string WithoutRichTextTags(std::string_view text);
 
 } // namespace host

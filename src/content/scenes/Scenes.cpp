@@ -1,0 +1,14 @@
+#include "content/scenes/Scenes.h"
+
+#include <vector>
+
+namespace content {
+
+std::span<const Scene> Scenes() {
+    static const std::vector<Scene> scenes = {};
+    return scenes;
+}
+
+void Prepare() {}
+
+} // namespace content
