@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/assets/Asset.h"
+
+namespace host {
+
+/// A channel of the mix: its gain applies to every source that is routed to it. Shared as an asset.
+class AudioMixerGroup final : public Asset {
+public:
+    explicit AudioMixerGroup(float gain = 1.0f) : gain(gain) {}
+
+    float Gain() const { return gain; }
+    void SetGain(float value) { gain = value; }
+
+private:
+    float gain; // linear; 1 leaves the sound as it is
+};
+
+} // namespace host

@@ -1,0 +1,85 @@
+#include "host/audio/Wav.h"
+
+#include "host/system/Errors.h"
+
+#include <bit>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "samples and headers are copied as they are");
+
+struct FormatChunk {
+    std::uint16_t encoding;
+    std::uint16_t channels;
+    std::uint32_t sampleRate;
+    std::uint32_t bytesPerSecond;
+    std::uint16_t bytesPerFrame;
+    std::uint16_t bitsPerSample;
+};
+
+constexpr std::uint16_t pcm = 1;
+constexpr std::uint16_t sampleSize = sizeof(std::int16_t);
+constexpr std::size_t chunkHeaderSize = 8;
+
+void AppendChunk(std::string& file, std::string_view id, const void* data, std::size_t size) {
+    const auto length = static_cast<std::uint32_t>(size);
+    file.append(id).append(reinterpret_cast<const char*>(&length), sizeof length);
+    file.append(static_cast<const char*>(data), size);
+}
+
+/// The contents of the first chunk with that id.
+std::string_view FindChunk(std::string_view chunks, std::string_view id) {
+    while (chunks.size() >= chunkHeaderSize) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, chunks.data() + id.size(), sizeof length);
+        const std::string_view contents = chunks.substr(chunkHeaderSize, length);
+        if (chunks.starts_with(id) && contents.size() == length)
+            return contents;
+        chunks.remove_prefix(std::min(chunks.size(), chunkHeaderSize + length + length % 2));
+    }
+    throw FormatError("this is not a whole WAV file");
+}
+
+} // namespace
+
+std::string EncodeWav(const Waveform& waveform) {
+    const auto channels = static_cast<std::uint16_t>(waveform.channels);
+    const auto rate = static_cast<std::uint32_t>(waveform.sampleRate);
+    const auto frameSize = static_cast<std::uint16_t>(channels * sampleSize);
+    const FormatChunk format{pcm, channels, rate, rate * frameSize, frameSize, sampleSize * 8};
+
+    std::string wave = "WAVE";
+    AppendChunk(wave, "fmt ", &format, sizeof format);
+    AppendChunk(wave, "data", waveform.samples.data(), waveform.samples.size() * sampleSize);
+    std::string file;
+    AppendChunk(file, "RIFF", wave.data(), wave.size());
+    return file;
+}
+
+Waveform DecodeWav(std::string_view bytes) {
+    const std::string_view wave = FindChunk(bytes, "RIFF");
+    if (!wave.starts_with("WAVE"))
+        throw FormatError("this is not a WAV file");
+    const std::string_view chunks = wave.substr(4);
+
+    FormatChunk format{};
+    FindChunk(chunks, "fmt ").copy(reinterpret_cast<char*>(&format), sizeof format);
+    if (format.encoding != pcm || format.bitsPerSample != sampleSize * 8 || format.channels < 1 || format.channels > 2)
+        throw FormatError("the sound must be 16-bit PCM, mono or stereo");
+    if (format.sampleRate < 1000 || format.sampleRate > 384000)
+        throw FormatError("the sample rate must lie between 1 and 384 kHz");
+
+    const std::string_view data = FindChunk(chunks, "data");
+    const std::size_t frames = data.size() / (sampleSize * format.channels);
+    if (frames == 0)
+        throw FormatError("the sound is empty");
+    Waveform waveform{std::vector<std::int16_t>(frames * format.channels), format.channels,
+                      static_cast<int>(format.sampleRate)};
+    std::memcpy(waveform.samples.data(), data.data(), waveform.samples.size() * sampleSize);
+    return waveform;
+}
+
+} // namespace host

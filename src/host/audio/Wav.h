@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+/// Sound as 16-bit samples, with the channels interleaved. A plain value.
+struct Waveform {
+    std::size_t FrameCount() const { return samples.size() / channels; }
+    double Duration() const { return static_cast<double>(FrameCount()) / sampleRate; }
+
+    std::vector<std::int16_t> samples;
+    int channels = 1;
+    int sampleRate = 44100; // Hz
+};
+
+std::string EncodeWav(const Waveform& waveform);
+
+/// Takes 16-bit PCM, mono or stereo. Throws `FormatError` for anything else, and for a file that is cut short.
+Waveform DecodeWav(std::string_view bytes);
+
+} // namespace host
