@@ -14,6 +14,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library's own inlined code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# SDL brings this definition along, and a precompiled header serves only sources whose definitions match its own.
+add_compile_definitions(_REENTRANT)
 if(VELMO_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/GlTexture.h"
 #include "platform/interface/GlyphAtlas.h"
 #include "platform/interface/QuadBatch.h"
 #include "platform/interface/Typesetter.h"
@@ -14,15 +15,12 @@ class Label;
 namespace platform {
 
 class Framebuffer;
-class TextureCache;
 struct Shape;
 
-/// Draws the current world's canvases and its overlay on top of a frame. Lives in the current GL context.
+/// Draws the current world's canvases and its overlay on top of a frame. Lives in the current GL context; making one
+/// throws when the fonts cannot be read.
 class InterfaceRenderer {
 public:
-    /// Throws when the fonts cannot be read.
-    explicit InterfaceRenderer(TextureCache& textures) : textures(textures) {}
-
     void Draw(const Framebuffer& target);
 
 private:
@@ -32,7 +30,7 @@ private:
     void DrawPlain(const Shape& shape, const host::Layout& layout);
     void DrawGlyph(const PlacedGlyph& glyph, host::Color color, const host::Layout& layout);
 
-    TextureCache& textures;
+    TextureCache textures;
     Typeface typeface;
     Typesetter typesetter{typeface};
     GlyphAtlas atlas{typeface};

@@ -1,0 +1,84 @@
+#include "app/Program.h"
+
+#include "app/Session.h"
+#include "app/UsageError.h"
+
+#include "host/system/Application.h"
+#include "host/system/Console.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using host::Application;
+
+std::string NamesOf(std::span<const content::Scene> scenes) {
+    std::vector<std::string_view> names;
+    for (const content::Scene& scene : scenes)
+        names.push_back(scene.name);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+const content::Scene& FindScene(std::span<const content::Scene> scenes, std::string_view name) {
+    for (const content::Scene& scene : scenes)
+        if (scene.name == name)
+            return scene;
+    throw UsageError(fmt::format("There is no scene \"{}\"; the scenes are: {}", name, NamesOf(scenes)));
+}
+
+void ChooseFolders(const Options& options) {
+    if (!options.resources.empty())
+        Application::SetResourceFolder(options.resources);
+    if (std::error_code ignored; !fs::is_directory(Application::ResourceFolder(), ignored))
+        throw std::runtime_error(
+            fmt::format("Cannot read the resources: {} is not a folder", Application::ResourceFolder().string()));
+
+    try {
+        if (!options.data.empty())
+            Application::SetPersistentDataFolder(options.data);
+        Application::PersistentDataFolder();
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot make the data folder {}: {}", error.path1().string(), error.code().message()));
+    }
+}
+
+int ErrorsLogged() {
+    return host::Console::Count(host::Console::Level::Error);
+}
+
+void Run(const Options& options, std::span<const content::Scene> scenes) {
+    const content::Scene& scene = FindScene(scenes, options.scene);
+    InputScript script = options.inputs.empty() ? InputScript() : InputScript::Load(options.inputs);
+    ChooseFolders(options);
+
+    const int errorsBefore = ErrorsLogged();
+    Session(options, std::move(script)).Play(scene);
+    if (const int errors = ErrorsLogged() - errorsBefore; errors > 0 && options.headless)
+        throw std::runtime_error(fmt::format("The run logged {} error{}", errors, errors == 1 ? "" : "s"));
+}
+
+ExitStatus Report(const std::exception& error, ExitStatus status) {
+    std::cerr << "velmo: " << error.what() << '\n';
+    return status;
+}
+
+} // namespace
+
+ExitStatus RunProgram(const std::vector<std::string>& arguments, std::span<const content::Scene> scenes) {
+    try {
+        if (const std::optional<Options> options = ParseOptions(arguments, NamesOf(scenes), std::cout))
+            Run(*options, scenes);
+        return ExitStatus::Success;
+    } catch (const UsageError& error) {
+        return Report(error, ExitStatus::WrongUsage);
+    } catch (const std::exception& error) {
+        return Report(error, ExitStatus::Failure);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/scene/System.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace app {
+
+/// Writes the state of the current world after each physics step, as CSV. Must not outlive that world.
+class Telemetry final : public host::System {
+public:
+    /// Writes the header. Throws `std::runtime_error` when the file cannot be made.
+    explicit Telemetry(std::filesystem::path file);
+
+    /// Throws `std::runtime_error` when anything could not be written.
+    void Close();
+
+private:
+    void Simulate() override;
+    void RequireWritten() const;
+
+    std::filesystem::path file;
+    std::ofstream stream;
+};
+
+} // namespace app
