@@ -77,7 +77,7 @@ uniform sampler2D colorMap;
 uniform sampler2D emissionMap;
 uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;
-uniform vec4 finish; // x: smoothness, y: metallic, z: 1 when it hides what is behind, 0 when it adds to it
+uniform vec4 finish; // smoothness, metallic, 1 to hide what is behind or 0 to add to it, waves per metre
 uniform vec4 waves;
 #if LIGHTS > 0
 // For each: position and 1 / range squared; the cone's axis and offset, scaled to its soft edge; colour.

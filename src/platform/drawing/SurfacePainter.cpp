@@ -1,0 +1,103 @@
+#include "platform/drawing/SurfacePainter.h"
+
+#include "platform/drawing/Daylight.h"
+#include "platform/drawing/LinearLight.h"
+#include "platform/drawing/ShadowMap.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+namespace platform {
+namespace {
+
+constexpr float leastGloss = 0.2f; // of smoothness or metal; less would not show
+
+host::Bitmap SoftDot() {
+    constexpr int size = 32; // pixels
+    host::Bitmap dot(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const host::Vector2 offset = host::Vector2{x + 0.5f, y + 0.5f} * (2.0f / size) - host::Vector2::one;
+            const float density = host::Clamp01(1.0f - offset.SqrMagnitude());
+            dot.At(x, y) = host::ToColor32(host::Color::white.WithAlpha(density * density));
+        }
+    }
+    return dot;
+}
+
+SurfaceVariant VariantFor(const DrawState& state) {
+    const host::Look& look = state.material->Look();
+    const host::Shading shading = state.material->Shader().shading;
+
+    SurfaceVariant variant;
+    variant.colorMap = look.colorMap || state.softDots;
+    variant.blended = look.blend != host::Blend::Opaque;
+    variant.water = shading == host::Shading::Water;
+    variant.lit = variant.water || shading == host::Shading::Lit;
+    if (variant.lit) {
+        variant.glossy = host::Max(look.smoothness, look.metallic) > leastGloss;
+        variant.shadowed = state.shadowed;
+        variant.emissionMap = look.emissionMap && look.emission.MaxComponent() > 0.0f;
+        // Lights come in pairs, which halves the variants that there are to compile.
+        variant.lights = (std::popcount(state.lights) + 1) / 2 * 2;
+    }
+    return variant;
+}
+
+void SetUniform(int location, const host::Vector4& value) {
+    glUniform4fv(location, 1, &value.x);
+}
+
+void SetUniforms(const SurfaceProgram& program, const host::Material& material, const host::Color& smokeTint) {
+    const host::Look& look = material.Look();
+    const bool isSmoke = material.Shader().shading == host::Shading::Particle && look.blend == host::Blend::Alpha;
+    const float hides = look.blend == host::Blend::Additive ? 0.0f : 1.0f;
+
+    SetUniform(program.tint, host::ToVector4(isSmoke ? look.color * smokeTint : look.color));
+    SetUniform(program.tiling, {look.tiling.x, look.tiling.y, look.offset.x, look.offset.y});
+    SetUniform(program.emission, Extend(ToLinear(look.emission)));
+    SetUniform(program.finish, {host::Clamp01(look.smoothness), host::Clamp01(look.metallic), hides, look.waveScale});
+    SetUniform(program.waves, look.waveOffset);
+}
+
+void SetDepthRules(const host::Look& look) {
+    glDepthMask(look.blend == host::Blend::Opaque || look.depthWrite != 0.0f);
+    (look.decal ? glEnable : glDisable)(GL_POLYGON_OFFSET_FILL);
+}
+
+} // namespace
+
+SurfacePainter::SurfacePainter(const ShadowMap& shadows) : shadows(shadows), programs(shadows.ShaderDefinitions()) {
+    softDot.Upload(SoftDot(), host::TextureWrap::Clamp, host::TextureFilter::Smooth, false);
+}
+
+void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const LocalLights& lights) {
+    const host::Color smokeTint = daylight.SmokeTint();
+    shadows.Bind(SurfaceProgram::shadowUnit);
+    // Textures are uploaded through the active unit, which must not be the shadow map's.
+    glActiveTexture(GL_TEXTURE0 + SurfaceProgram::colorUnit);
+    glPolygonOffset(-1.0f, -2.0f);
+
+    for (const DrawList::Batch& batch : list.Prepare()) {
+        const DrawState& state = *batch.state;
+        const SurfaceVariant variant = VariantFor(state);
+        const SurfaceProgram& program = programs.Use(variant);
+        SetUniforms(program, *state.material, smokeTint);
+        if (variant.lights > 0)
+            glUniform4fv(program.lights, 3 * variant.lights, &lights.UniformsOf(state.lights).front().place.x);
+        BindMaps(state.material->Look(), variant);
+        SetDepthRules(state.material->Look());
+        list.Draw(batch);
+    }
+}
+
+void SurfacePainter::BindMaps(const host::Look& look, const SurfaceVariant& variant) {
+    const GlTexture& colorMap = look.colorMap ? textures.CopyOf(*look.colorMap) : softDot;
+    if (variant.emissionMap)
+        textures.CopyOf(*look.emissionMap).Bind(SurfaceProgram::emissionUnit);
+    if (variant.colorMap)
+        colorMap.Bind(SurfaceProgram::colorUnit);
+}
+
+} // namespace platform
