@@ -4,6 +4,8 @@
 
 #include "utilities/Namespaces.h"
 
+#include "host/assets/Enum.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@ namespace Utilities::Utility {
 
 /// Any value but Metric counts as Imperial.
 enum class UnitType { Metric, Imperial };
+HOST_ENUM(UnitType, Metric, Imperial)
 
 enum class Units {
     AngularVelocity,

@@ -38,7 +38,22 @@ std::optional<Enum> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
+/// Whether every bit of `mask` is set; an empty mask always is.
+template <class Enum>
+constexpr bool HasFlags(Enum flags, Enum mask) {
+    return (flags & mask) == mask;
+}
+
 } // namespace host
+
+/// Gives an enumeration of bit flags `|` and `&`. It goes where `HOST_ENUM` would; masks are stored as numbers.
+#define HOST_FLAGS(Type)                                                                                               \
+    constexpr Type operator|(Type a, Type b) {                                                                         \
+        return static_cast<Type>(static_cast<int>(a) | static_cast<int>(b));                                           \
+    }                                                                                                                  \
+    constexpr Type operator&(Type a, Type b) {                                                                         \
+        return static_cast<Type>(static_cast<int>(a) & static_cast<int>(b));                                           \
+    }
 
 /// Names the enumerators (up to 256), so that files store them by name: `HOST_ENUM(Train, None, FWD, RWD, AWD)`. It
 /// goes into the enumeration's namespace, after the class if it is nested. Without it, values are stored as numbers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/assets/Enum.h"
 #include "host/input/ButtonControl.h"
 #include "host/math/Vector2.h"
 
@@ -8,6 +9,7 @@
 namespace host {
 
 enum class MouseButton { Left, Right, Middle, Back, Forward };
+HOST_ENUM(MouseButton, Left, Right, Middle, Back, Forward)
 
 constexpr int mouseButtonCount = 5;
 

@@ -7,6 +7,9 @@
 
 namespace host {
 
+/// What other programs expect at the start of a UTF-8 file.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "vehicle/core/settings/SettingsEditorFoldout.h"
+
+#include "host/scene/Ref.h"
+
+namespace Trevant {
+
+class ToolkitBehaviour;
+class ToolkitSettings;
+
+/// The checks that a component runs on the settings before it restarts. A value bound to one settings asset, known
+/// to its users as `ToolkitSettings::ProblemsSheet`. The checks never throw.
+class SettingsProblemsSheet {
+public:
+    SettingsProblemsSheet() = default;
+    explicit SettingsProblemsSheet(host::Ref<ToolkitSettings> settings) : settings(settings) {}
+
+    bool IsSheetValid() const { return static_cast<bool>(settings); }
+
+    bool HasProblems() const { return HasGeneralProblems() || HasPlayerInputsProblems() || HasVFXProblems(); }
+    bool HasGeneralProblems() const;
+    /// Looks at the held settings, whichever asset the sheet is bound to.
+    bool HasPlayerInputsProblems() const;
+    bool HasVFXProblems() const;
+
+    // Nothing in these sections can stop a component.
+    bool HasAIProblems() const { return false; }
+    bool HasBehaviourProblems() const { return false; }
+    bool HasDamageProblems() const { return false; }
+    bool HasCamerasProblems() const { return false; }
+    bool HasEnginesProblems() const { return false; }
+    bool HasChargersProblems() const { return false; }
+    bool HasGroundsProblems() const { return false; }
+    bool HasSFXProblems() const { return false; }
+
+    bool SettingsHaveProblems(SettingsEditorFoldout foldout) const;
+
+    /// When the section has a problem, disables the package's components on and under the behaviour's object, logs
+    /// why, and returns true: the caller must then stop its restart.
+    bool DisableToolkitBehaviourOnProblems(SettingsEditorFoldout foldout, ToolkitBehaviour& behaviour) const;
+
+    bool operator==(const SettingsProblemsSheet&) const = default;
+    int GetHashCode() const;
+
+private:
+    host::Ref<ToolkitSettings> settings;
+};
+
+} // namespace Trevant
