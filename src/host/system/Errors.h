@@ -16,6 +16,19 @@ public:
     using std::logic_error::logic_error;
 };
 
+/// A bad argument whose fixed message does not tell which one it was.
+class ArgumentError : public std::invalid_argument {
+public:
+    /// `parameter` is a literal.
+    ArgumentError(const std::string& message, const char* parameter)
+        : std::invalid_argument(message), parameter(parameter) {}
+
+    const char* Parameter() const { return parameter; }
+
+private:
+    const char* parameter;
+};
+
 /// Stored data is malformed.
 class FormatError : public std::runtime_error {
 public:

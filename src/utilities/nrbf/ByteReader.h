@@ -3,7 +3,6 @@
 #include "utilities/nrbf/Format.h"
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace Utilities::Nrbf {
@@ -12,7 +11,7 @@ namespace Utilities::Nrbf {
 /// The buffer outlives the reader and the strings that it returns.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : rest(bytes) {}
+    explicit ByteReader(std::string_view bytes) : rest(bytes) {}
 
     /// Call this before making room for anything that the stream has counted.
     void Require(std::size_t size) const {
@@ -20,18 +19,18 @@ public:
             throw FormatError("The stream ends too early");
     }
 
-    std::span<const std::uint8_t> Bytes(std::size_t size) {
+    std::string_view Bytes(std::size_t size) {
         Require(size);
-        const auto taken = rest.first(size);
-        rest = rest.subspan(size);
+        const auto taken = rest.substr(0, size);
+        rest.remove_prefix(size);
         return taken;
     }
 
     std::uint64_t Unsigned(std::size_t size) {
         std::uint64_t value = 0;
         int shift = 0;
-        for (const std::uint64_t byte : Bytes(size)) {
-            value |= byte << shift;
+        for (const std::uint8_t byte : Bytes(size)) {
+            value |= std::uint64_t{byte} << shift;
             shift += 8;
         }
         return value;
@@ -53,16 +52,14 @@ public:
         for (int shift = 0; shift < 35; shift += 7) {
             const std::uint64_t group = Byte();
             length |= (group & 0x7f) << shift;
-            if (group < 0x80) {
-                const auto text = Bytes(length);
-                return {reinterpret_cast<const char*>(text.data()), text.size()};
-            }
+            if (group < 0x80)
+                return Bytes(length);
         }
         throw FormatError("The stream holds a malformed string length");
     }
 
 private:
-    std::span<const std::uint8_t> rest;
+    std::string_view rest;
 };
 
 } // namespace Utilities::Nrbf

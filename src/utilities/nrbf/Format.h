@@ -1,8 +1,9 @@
 #pragma once
 
+#include "host/system/Errors.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
 // The vocabulary of the published MS-NRBF format, and the limits that we put on a stream.
 
@@ -14,11 +15,7 @@ constexpr std::size_t maximumReferenceSlots = 1'000'000; // in a whole stream, w
 constexpr std::int32_t majorVersion = 1;
 constexpr std::int32_t minorVersion = 0;
 
-/// A stream that is damaged, breaks a limit or does not fit the type that it is read into.
-class FormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using host::FormatError;
 
 /// The records that we read. The others describe classes without member types, or remote calls.
 enum class RecordType : std::uint8_t {

@@ -3,8 +3,8 @@
 #include "utilities/nrbf/Format.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -68,9 +68,9 @@ struct Graph {
 
 /// Parses a stream that nobody vouches for, up to its end record. Every reference of the result has its object.
 /// Throws `FormatError`.
-Graph ReadGraph(std::span<const std::uint8_t> stream);
+Graph ReadGraph(std::string_view stream);
 
 /// Encodes what can be reached from the root, with all classes in one library.
-std::vector<std::uint8_t> WriteGraph(const Graph& graph);
+std::string WriteGraph(const Graph& graph);
 
 } // namespace Utilities::Nrbf

@@ -15,7 +15,7 @@ namespace {
 /// Turns the records of one stream into a graph. Lives for one call.
 class GraphReader {
 public:
-    explicit GraphReader(std::span<const std::uint8_t> stream) : bytes(stream) {}
+    explicit GraphReader(std::string_view stream) : bytes(stream) {}
 
     Graph Read() && {
         ReadHeader();
@@ -257,7 +257,7 @@ private:
 
 } // namespace
 
-Graph ReadGraph(std::span<const std::uint8_t> stream) {
+Graph ReadGraph(std::string_view stream) {
     return GraphReader(stream).Read();
 }
 

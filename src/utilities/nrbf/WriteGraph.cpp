@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <queue>
+#include <span>
 #include <unordered_set>
 
 namespace Utilities::Nrbf {
@@ -22,7 +23,7 @@ public:
             libraryId = std::max(libraryId, std::abs(id) + 1);
     }
 
-    std::vector<std::uint8_t> Write() && {
+    std::string Write() && {
         Byte(RecordType::SerializedStreamHeader);
         Int32(graph.root);
         Int32(noHeaders);
@@ -52,21 +53,22 @@ private:
             WriteClass(id, object);
         } else {
             WriteArrayShape(id, object);
-            WriteElements(object.values);
+            WriteElements(object.values, object.elementType);
         }
     }
 
     void WriteClass(ObjectId id, const Object& object) {
+        const ClassLayout& layout = graph.layouts.at(object.layout);
         const auto [describer, isFirst] = describers.try_emplace(object.layout, id);
         Byte(isFirst ? RecordType::ClassWithMembersAndTypes : RecordType::ClassWithId);
         Int32(id);
         if (isFirst)
-            WriteLayout(graph.layouts.at(object.layout));
+            WriteLayout(layout);
         else
             Int32(describer->second);
 
-        for (const Value& value : object.values)
-            WriteValue(value);
+        for (std::size_t i = 0; i < object.values.size(); ++i)
+            WriteValue(object.values[i], layout.members.at(i).type);
     }
 
     void WriteLayout(const ClassLayout& layout) {
@@ -108,12 +110,12 @@ private:
         WriteTypeDetails(element);
     }
 
-    void WriteElements(std::span<const Value> values) {
+    void WriteElements(std::span<const Value> values, const SlotType& type) {
         const auto isSet = [](const Value& value) { return value.kind != Value::Kind::Null; };
         while (!values.empty()) {
             const std::size_t nulls = std::ranges::find_if(values, isSet) - values.begin();
             if (nulls <= 1) {
-                WriteValue(values.front());
+                WriteValue(values.front(), type);
             } else if (nulls <= std::numeric_limits<std::uint8_t>::max()) {
                 Byte(RecordType::ObjectNullMultiple256);
                 Byte(nulls);
@@ -125,11 +127,15 @@ private:
         }
     }
 
-    void WriteValue(const Value& value) {
+    void WriteValue(const Value& value, const SlotType& type) {
         switch (value.kind) {
         case Value::Kind::Null:
             return Byte(RecordType::ObjectNull);
         case Value::Kind::Primitive:
+            if (type.kind != BinaryType::Primitive) {
+                Byte(RecordType::MemberPrimitiveTyped);
+                Byte(value.primitive);
+            }
             return Unsigned(value.bits, SizeOf(value.primitive));
         case Value::Kind::Reference:
             return WriteReference(value.id);
@@ -148,7 +154,7 @@ private:
 
     template <class T>
     void Byte(T value) {
-        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<char>(value));
     }
 
     void Unsigned(std::uint64_t value, std::size_t size) {
@@ -164,12 +170,12 @@ private:
         for (; length >= 0x80; length >>= 7)
             Byte(length | 0x80);
         Byte(length);
-        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes += text;
     }
 
     const Graph& graph;
     std::int32_t libraryId = 1;
-    std::vector<std::uint8_t> bytes;
+    std::string bytes;
     std::unordered_set<ObjectId> met; // written, or waiting in `pending`
     std::queue<ObjectId> pending;
     std::unordered_map<std::size_t, ObjectId> describers; // for each layout, the object whose record spells it out
@@ -177,7 +183,7 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> WriteGraph(const Graph& graph) {
+std::string WriteGraph(const Graph& graph) {
     return GraphWriter(graph).Write();
 }
 

@@ -1,0 +1,90 @@
+#include "content/DefaultInputMap.h"
+
+#include "inputs/InputsManagerData.h"
+
+#include "utilities/DataSerializationUtility.h"
+
+#include "host/system/Application.h"
+
+namespace content {
+namespace {
+
+using namespace Utilities::Inputs;
+using enum GamepadBinding;
+
+/// What works one side of an input. The key help shows the main key only.
+struct Binding {
+    Key key;
+    GamepadBinding gamepad = None;
+    Key altKey = Key::None;
+};
+
+void Bind(Input& input, InputAxisSide side, const Binding& binding) {
+    input.SetKeyboardKey(InputAxisType::Main, side, binding.key);
+    input.SetKeyboardKey(InputAxisType::Alt, side, binding.altKey);
+    input.SetGamepadBinding(InputAxisType::Main, side, binding.gamepad);
+}
+
+void AddAxis(std::string_view name, const Binding& positive, const Binding& negative) {
+    const auto input = InputsManager::AddInput(name);
+    Bind(*input, InputAxisSide::Positive, positive);
+    Bind(*input, InputAxisSide::Negative, negative);
+}
+
+void AddButton(std::string_view name, const Binding& binding,
+               InputInterpolation interpolation = InputInterpolation::Instant) {
+    const auto input = InputsManager::AddInput(name);
+    input->SetType(InputType::Button);
+    input->SetInterpolation(interpolation);
+    Bind(*input, InputAxisSide::Positive, binding);
+}
+
+/// A pedal is a button, because an axis from 0 to 1 would rest half way down.
+void AddPedal(std::string_view name, const Binding& binding) {
+    AddButton(name, binding, InputInterpolation::Smooth);
+}
+
+// N, H, V, B and Escape stay free for the scene's scripts.
+void AddInputs() {
+    AddAxis("Steering Wheel", {Key::D, LeftStickRight, Key::RightArrow}, {Key::A, LeftStickLeft, Key::LeftArrow});
+    AddPedal("Fuel Pedal", {Key::W, RightTrigger, Key::UpArrow});
+    AddPedal("Brake Pedal", {Key::S, LeftTrigger, Key::DownArrow});
+    AddPedal("Clutch Pedal", {Key::LeftCtrl, ButtonWest});
+    AddButton("Handbrake", {Key::Space, ButtonEast});
+
+    AddButton("Start Engine", {Key::F, StartButton});
+    AddButton("Gear Shift Up", {Key::E, RightShoulder});
+    AddButton("Gear Shift Down", {Key::Q, LeftShoulder});
+    AddButton("NOS Boost", {Key::LeftShift, ButtonSouth});
+    AddButton("Switch Launch Control", {Key::G});
+    AddButton("Reset Vehicle", {Key::R, SelectButton});
+
+    AddButton("Change Camera", {Key::C, ButtonNorth});
+    AddAxis("Camera Forward", {Key::Numpad8, RightStickUp}, {Key::Numpad2, RightStickDown});
+    AddAxis("Camera Sideways", {Key::Numpad6, RightStickRight}, {Key::Numpad4, RightStickLeft});
+
+    AddButton("Switch Light", {Key::L, DpadUp});
+    AddButton("Switch High Beam Light", {Key::K});
+    AddButton("Switch Interior Light", {Key::I});
+    AddButton("Switch Left Side Signal Light", {Key::Z, DpadLeft});
+    AddButton("Switch Right Side Signal Light", {Key::X, DpadRight});
+    AddButton("Switch Hazard Lights", {Key::J, DpadDown});
+    AddButton("Switch Trailer Link", {Key::T});
+}
+
+} // namespace
+
+void WriteDefaultInputMap() {
+    const bool wasPlaying = host::Application::IsPlaying();
+    host::Application::SetPlaying(false);
+
+    // An empty map counts as held, which keeps the asset of an earlier build from being loaded.
+    InputsManager::RemoveAll();
+    AddInputs();
+    const auto data = InputsManagerData::Snapshot();
+
+    host::Application::SetPlaying(wasPlaying);
+    Utilities::DataSerializationUtility<InputsManagerData>(InputsManager::DataAssetPath, true).SaveOrCreate(data);
+}
+
+} // namespace content
