@@ -1,0 +1,67 @@
+#include "platform/sound/SoundOutput.h"
+
+#include "host/scene/Time.h"
+#include "platform/sound/Mixer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace platform {
+
+struct SoundOutput::Device {
+    Device(Target target, int sampleRate) {
+        // The library's own complaints about a missing card would repeat our one notice.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        const bool toMemory = target == Target::Memory;
+        device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+        if (!device)
+            throw std::runtime_error("no sound device could be opened");
+
+        std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 2};
+        if (toMemory)
+            attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate});
+        attributes.push_back(0);
+        context.reset(alcCreateContext(device.get(), attributes.data()));
+        if (!context || !alcMakeContextCurrent(context.get()))
+            throw std::runtime_error("the sound device could not be started");
+        mixer.emplace();
+    }
+
+    ~Device() {
+        mixer.reset();
+        alcMakeContextCurrent(nullptr);
+    }
+
+    std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> device{nullptr, &alcCloseDevice};
+    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context{nullptr, &alcDestroyContext};
+    std::optional<Mixer> mixer;
+};
+
+SoundOutput::SoundOutput(Target target) : target(target) {
+    device = std::make_unique<Device>(target, recording.sampleRate);
+}
+
+SoundOutput::~SoundOutput() = default;
+
+void SoundOutput::Update() {
+    alDeferUpdatesSOFT();
+    device->mixer->Update();
+    alProcessUpdatesSOFT();
+    if (target == Target::Memory)
+        Record(host::Time::DeltaTime());
+}
+
+void SoundOutput::Record(double seconds) {
+    recordedTime += seconds;
+    const auto frames = static_cast<std::size_t>(std::llround(recordedTime * recording.sampleRate));
+    const std::size_t rendered = recording.FrameCount();
+    if (frames <= rendered)
+        return;
+    recording.samples.resize(frames * recording.channels);
+    alcRenderSamplesSOFT(device->device.get(), &recording.samples[rendered * recording.channels],
+                         static_cast<ALCsizei>(frames - rendered));
+}
+
+} // namespace platform
