@@ -93,8 +93,8 @@ void Declare(CLI::App& parser, Options& options, std::string_view sceneNames) {
           [&](Text text) { options.frameTime = ParseFrameTime(text); });
     path("--inputs", "FILE", "Play an input script (see below)", options.inputs);
     path("--screenshot", "FILE", "Write the last frame as a PNG", options.screenshot);
-    path("--record-audio", "FILE", "Write what the listener hears as a 16-bit stereo WAV, in step with game time",
-         options.recordAudio);
+    path("--record-audio", "FILE",
+         "Write the sound to a 16-bit stereo WAV, in step with game time, instead of playing it", options.recordAudio);
     path("--telemetry", "FILE", "Write a CSV row per physics step", options.telemetry);
 }
 

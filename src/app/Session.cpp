@@ -5,6 +5,8 @@
 #include "host/math/Random.h"
 #include "host/scene/Time.h"
 #include "host/system/Application.h"
+#include "host/system/Console.h"
+#include "host/system/Files.h"
 #include "host/ui/Overlay.h"
 
 #include <fmt/format.h>
@@ -12,12 +14,11 @@
 namespace app {
 namespace {
 
-/// A picture that is due at the end of a long run should not fail only then.
-void RequireFolderOf(const std::filesystem::path& picture) {
-    const std::filesystem::path folder = picture.parent_path();
+/// A file that is due at the end of a long run should not fail only then.
+void RequireFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
     if (std::error_code ignored; !folder.empty() && !is_directory(folder, ignored))
-        throw std::runtime_error(
-            fmt::format("Cannot write the picture {}: {} is not a folder", picture.string(), folder.string()));
+        throw std::runtime_error(fmt::format("Cannot write {}: {} is not a folder", file.string(), folder.string()));
 }
 
 } // namespace
@@ -28,10 +29,12 @@ Session::Session(Options chosen, InputScript script) : options(std::move(chosen)
     host::Application::SetMobile(options.touch);
     host::Screen::SetSize(options.size.x, options.size.y);
 
+    RequireFolderOf(options.recordAudio);
     RequireFolderOf(options.screenshot);
     for (const auto& screenshot : player.Script().screenshots)
         RequireFolderOf(screenshot.what);
     OpenPicture();
+    OpenSound();
     if (!options.telemetry.empty())
         telemetry.emplace(options.telemetry);
 }
@@ -45,6 +48,8 @@ void Session::Play(const content::Scene& scene) {
 
     if (telemetry)
         telemetry->Close();
+    if (!options.recordAudio.empty())
+        host::WriteFile(options.recordAudio, host::EncodeWav(sound->Recording()));
     if (!options.screenshot.empty())
         TakeScreenshot(options.screenshot);
 }
@@ -58,6 +63,19 @@ void Session::OpenPicture() {
         renderer.emplace();
 }
 
+void Session::OpenSound() {
+    using Target = platform::SoundOutput::Target;
+    if (!options.recordAudio.empty()) {
+        sound.emplace(Target::Memory);
+    } else if (window) {
+        try {
+            sound.emplace(Target::SoundCard);
+        } catch (const std::runtime_error& error) {
+            host::Console::Info(fmt::format("Running without sound: {}", error.what()));
+        }
+    }
+}
+
 void Session::RunFrame() {
     const double frameTime = window ? clock.AwaitFrame(options.frameTime) : *options.frameTime;
     if (window)
@@ -66,6 +84,8 @@ void Session::RunFrame() {
 
     world.Frame(frameTime);
     host::Overlay::RunPass();
+    if (sound)
+        sound->Update();
 
     while (const std::optional<std::filesystem::path> file = player.TakeDueScreenshot())
         TakeScreenshot(*file);

@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "platform/FrameRenderer.h"
 #include "platform/drawing/OffscreenContext.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/window/Window.h"
 
 #include "host/scene/World.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     void OpenPicture();
+    void OpenSound();
     void RunFrame();
     bool IsOver() const;
     void TakeScreenshot(const std::filesystem::path& file);
@@ -36,6 +38,7 @@ private:
     std::optional<platform::Window> window;
     std::optional<platform::OffscreenContext> offscreen;
     std::optional<platform::FrameRenderer> renderer;
+    std::optional<platform::SoundOutput> sound;
     std::optional<Telemetry> telemetry;
     FrameClock clock;
 };

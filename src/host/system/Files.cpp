@@ -15,7 +15,7 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int error) {
-    throw std::system_error(error, std::generic_category(), fmt::format("can't {} {}", verb, path.string()));
+    throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", verb, path.string()));
 }
 
 /// The error number; 0 on success.
