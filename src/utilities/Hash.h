@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utilities/Namespaces.h"
+
 #include <functional>
 
 namespace Utilities::Utility {

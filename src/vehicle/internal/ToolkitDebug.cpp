@@ -1,0 +1,90 @@
+#include "vehicle/internal/ToolkitDebug.h"
+
+#include "host/assets/Asset.h"
+#include "host/scene/SceneObject.h"
+#include "host/system/Application.h"
+#include "host/system/Console.h"
+#include "host/system/Errors.h"
+#include "host/system/Files.h"
+#include "host/system/Unicode.h"
+
+#include <fmt/chrono.h>
+
+#include <ctime>
+
+namespace Trevant::Utilities::Internal {
+
+namespace {
+
+using Level = host::Console::Level;
+
+std::string_view NameOf(const ToolkitDebug::Context& context) {
+    if (const auto component = context.As<host::Component>())
+        return component->Name();
+    if (const auto object = context.As<host::SceneObject>())
+        return object->Name();
+    if (const auto asset = context.As<host::Asset>())
+        return asset->Name();
+    return {};
+}
+
+void Write(Level level, std::string_view label, std::string_view message, const ToolkitDebug::Context& context,
+           bool writeToLog) {
+    host::Console::Log(level, fmt::format("<b>Quillion Vehicle Controller</b>: {}", message), NameOf(context));
+    if (writeToLog)
+        ToolkitDebug::AddToLogFile(fmt::format("{}{}", label, message));
+}
+
+/// The local time as "MM/dd/yyyy hh:mm tt", in the same form under every locale.
+std::string Timestamp() {
+    const std::tm now = fmt::localtime(std::time(nullptr));
+    const int hour = (now.tm_hour + 11) % 12 + 1;
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02} {}", now.tm_mon + 1, now.tm_mday, now.tm_year + 1900, hour,
+                       now.tm_min, now.tm_hour < 12 ? "AM" : "PM");
+}
+
+} // namespace
+
+void ToolkitDebug::Log(std::string_view message, bool writeToLog) {
+    Log(message, Context(), writeToLog);
+}
+
+void ToolkitDebug::Log(std::string_view message, const Context& context, bool writeToLog) {
+    Write(Level::Info, "Info: ", message, context, writeToLog);
+}
+
+void ToolkitDebug::Warning(std::string_view message, bool writeToLog) {
+    Warning(message, Context(), writeToLog);
+}
+
+void ToolkitDebug::Warning(std::string_view message, const Context& context, bool writeToLog) {
+    Write(Level::Warning, "Warning: ", message, context, writeToLog);
+}
+
+void ToolkitDebug::Error(std::string_view message, bool writeToLog) {
+    Error(message, Context(), writeToLog);
+}
+
+void ToolkitDebug::Error(std::string_view message, const Context& context, bool writeToLog) {
+    Write(Level::Error, "Error: ", message, context, writeToLog);
+}
+
+void ToolkitDebug::Error(const std::exception& exception, bool writeToLog) {
+    Error(exception, Context(), writeToLog);
+}
+
+void ToolkitDebug::Error(const std::exception& exception, const Context& context, bool writeToLog) {
+    const std::string source = host::TypeName(typeid(exception));
+    host::Console::Error(fmt::format("{}: {}", source, exception.what()), NameOf(context));
+    // The entry's third line is for a stack trace, which an exception does not carry.
+    if (writeToLog)
+        AddToLogFile(fmt::format("Exception: {}\r\n{}\r\n", exception.what(), source));
+}
+
+void ToolkitDebug::AddToLogFile(std::string_view message) {
+    const std::filesystem::path path = host::Application::PersistentDataFolder() / "trevant.log";
+    const bool isNew = !std::filesystem::exists(path) || std::filesystem::is_empty(path);
+    host::AppendToFile(path, fmt::format("{}[{}] {}\r\n", isNew ? host::byteOrderMark : "", Timestamp(), message));
+}
+
+} // namespace Trevant::Utilities::Internal
