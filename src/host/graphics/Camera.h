@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/graphics/Roster.h"
 #include "host/math/Color.h"
 #include "host/math/IntVectors.h"
 #include "host/math/Ray.h"
 #include "host/math/Vector2.h"
 #include "host/scene/Component.h"
 #include "host/scene/Layers.h"
+#include "host/scene/Roster.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include "host/graphics/MeshFilter.h"
 #include "host/graphics/Renderer.h"
-#include "host/graphics/Roster.h"
+#include "host/scene/Roster.h"
 
 namespace host {
 

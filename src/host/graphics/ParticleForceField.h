@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/graphics/Roster.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Component.h"
+#include "host/scene/Roster.h"
 
 namespace host {
 

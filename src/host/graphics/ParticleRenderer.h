@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/graphics/Renderer.h"
-#include "host/graphics/Roster.h"
+#include "host/scene/Roster.h"
 
 namespace host {
 

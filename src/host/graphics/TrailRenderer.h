@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/graphics/Renderer.h"
-#include "host/graphics/Roster.h"
 #include "host/math/Gradient.h"
+#include "host/scene/Roster.h"
 
 namespace host {
 
