@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t mostPerPicture = std::numeric_limits<LightSet>::digits;
-constexpr float gain = 3.0f;          // makes up for the fall with distance, which starts at the lamp itself
+constexpr float gain = 1.5f;          // makes up for the fall with distance, which starts at the lamp itself
 constexpr float fadeStart = 6.0f;     // ranges between the camera and a light, at which it starts to fade out
 constexpr float fadeEnd = 9.0f;       // ranges
 constexpr float fullConeShare = 0.3f; // of a spot's angle, inside which it is at its brightest

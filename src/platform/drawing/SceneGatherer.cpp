@@ -10,6 +10,7 @@
 #include "host/graphics/TrailRenderer.h"
 #include "host/scene/SceneObject.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace platform {
@@ -27,6 +28,14 @@ bool IsGround(const host::Bounds& bounds, const View& view) {
     constexpr float shortest = 30.0f; // m
     const host::Vector3 size = bounds.Size();
     return size.y < thickest && host::Max(size.x, size.z) > shortest && LiesUnderfoot(bounds, view);
+}
+
+/// A building that is not too far away.
+bool MayHideMuch(const host::Bounds& bounds, float squaredDistance) {
+    constexpr float leastSize = 3.0f;   // m, both high and wide
+    constexpr float leastAngle = 0.03f; // radians
+    const float size = 2.0f * host::Min(bounds.extents.y, host::Max(bounds.extents.x, bounds.extents.z));
+    return size > leastSize && size * size > squaredDistance * leastAngle * leastAngle;
 }
 
 bool Mirrors(const host::Matrix4& placement) {
@@ -90,13 +99,24 @@ void SceneGatherer::Gather(const View& view, const LocalLights& lights, ShadowMa
     opaque.Clear();
     blended.Clear();
     effects.Clear();
+    inView.clear();
 
     const Picture picture{view, lights, shadows};
     AddRenderers(picture);
     AddQueuedDraws(picture);
+    MapOcclusion(view);
+    for (const Placed& placed : inView) {
+        if (!occlusion.Hides(placed.bounds))
+            AddSurfaces(picture, placed);
+    }
     AddEffects<host::ParticleRenderer>(picture);
     AddEffects<host::TrailRenderer>(picture);
     effects.Upload();
+}
+
+void SceneGatherer::DropDestroyedMeshes() {
+    meshes.DropDestroyed();
+    occlusion.DropDestroyedMeshes();
 }
 
 void SceneGatherer::AddRenderers(const Picture& picture) {
@@ -125,7 +145,7 @@ void SceneGatherer::AddPlaced(const Picture& picture, const Placed& placed) {
     if (squaredDistance > placed.drawDistance * placed.drawDistance)
         return;
     if (picture.view.Shows(placed.bounds, squaredDistance))
-        AddSurfaces(picture, placed);
+        inView.push_back(placed);
 
     if (!picture.shadows || !placed.castsShadows)
         return;
@@ -135,10 +155,27 @@ void SceneGatherer::AddPlaced(const Picture& picture, const Placed& placed) {
     }
 }
 
+void SceneGatherer::MapOcclusion(const View& view) {
+    occluders.clear();
+    for (const Placed& placed : inView) {
+        const float squaredDistance = placed.bounds.SqrDistance(view.eye);
+        if (placed.firstSubMesh == 0 && MayHideMuch(placed.bounds, squaredDistance))
+            occluders.emplace_back(squaredDistance, &placed);
+    }
+
+    // From near to far, since most of them turn out to be hidden themselves.
+    std::ranges::sort(occluders);
+    occlusion.Begin(view);
+    for (const auto& [squaredDistance, placed] : occluders) {
+        if (!occlusion.Hides(placed->bounds))
+            occlusion.Add(placed->mesh, placed->materials, placed->placement, Mirrors(placed->placement));
+    }
+}
+
 void SceneGatherer::AddSurfaces(const Picture& picture, const Placed& placed) {
     DrawState state{.mesh = &meshes.CopyOf(placed.mesh),
                     .lights = picture.lights.Reaching(placed.bounds),
-                    .shadowed = placed.receivesShadows && picture.shadows && picture.shadows->Covers(placed.bounds),
+                    .shadowed = placed.receivesShadows && picture.shadows,
                     .mirrored = Mirrors(placed.placement)};
     ForEachSlot(placed.materials, placed.firstSubMesh, placed.mesh, *state.mesh,
                 [&](const host::Material& material, IndexRange range) {

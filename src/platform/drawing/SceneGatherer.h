@@ -2,6 +2,7 @@
 
 #include "platform/drawing/DrawList.h"
 #include "platform/drawing/EffectGeometry.h"
+#include "platform/drawing/OcclusionMap.h"
 
 #include "host/scene/Ref.h"
 
@@ -19,7 +20,7 @@ public:
     DrawList& Opaque() { return opaque; }
     DrawList& Blended() { return blended; }
 
-    void DropDestroyedMeshes() { meshes.DropDestroyed(); }
+    void DropDestroyedMeshes();
 
 private:
     /// What the gathering of one picture works from.
@@ -44,6 +45,7 @@ private:
     void AddRenderers(const Picture& picture);
     void AddQueuedDraws(const Picture& picture);
     void AddPlaced(const Picture& picture, const Placed& placed);
+    void MapOcclusion(const View& view);
     void AddSurfaces(const Picture& picture, const Placed& placed);
     void AddCasters(DrawList& casters, const Placed& placed);
     template <class Effect>
@@ -51,6 +53,9 @@ private:
     void AddToPass(const View& view, const DrawState& state, const host::Matrix4& placement, const host::Bounds& bounds,
                    const host::Object& source);
 
+    std::vector<Placed> inView;
+    std::vector<std::pair<float, const Placed*>> occluders; // with their squared distances
+    OcclusionMap occlusion;
     MeshCache meshes;
     EffectGeometry effects;
     DrawList opaque;

@@ -105,7 +105,8 @@ float sunVisibility(vec3 world, vec3 n) {
                         texture(shadowMap, lookup + texel * vec3(-0.7, -0.3, 0.0)) +
                         texture(shadowMap, lookup + texel * vec3(0.3, -0.7, 0.0)));
 #else
-    float lit = texture(shadowMap, lookup);
+    float lit = 0.5 * (texture(shadowMap, lookup + texel * vec3(0.45, 0.3, 0.0)) +
+                       texture(shadowMap, lookup + texel * vec3(-0.45, -0.3, 0.0)));
 #endif
     float fade = saturate((0.98 - max(abs(far.x), abs(far.y))) * 6.0);
     return 1.0 - (1.0 - lit) * fade * towardsSun.w;
@@ -182,6 +183,9 @@ void main() {
 #endif
     vec3 view = fromEye * inversesqrt(squaredDistance);
     vec3 mirrored = reflect(view, n);
+#if WATER
+    mirrored.y = abs(mirrored.y) + 0.05;
+#endif
     float grazing = 1.0 - abs(dot(view, n));
     grazing *= grazing;
     float polish = smoothness * smoothness;
@@ -284,8 +288,8 @@ void main() {
     // Everything fades at the horizon, where the sky has to match the haze on the ground.
     float risen = saturate(direction.y * 8.0);
     float offCenter = 1.0 - dot(direction, towardsSun.xyz);
-    float glow = disc.w * (0.22 / (1.0 + offCenter * 25.0) + 0.5 / (1.0 + offCenter * 900.0));
-    shown += disc.rgb * ((glow + saturate((0.00024 - offCenter) * 20000.0)) * risen);
+    float glow = disc.w * (0.35 / (1.0 + offCenter * 25.0) + 0.6 / (1.0 + offCenter * 900.0));
+    shown += (1.0 - shown) * disc.rgb * (saturate(glow + saturate((0.00024 - offCenter) * 20000.0)) * risen);
 #if STARS
     shown += starlight(direction) * stars * risen;
 #endif

@@ -23,7 +23,7 @@ float TexelSize(float reach, int size) {
 } // namespace
 
 ShadowMap::ShadowMap()
-    : size(DrawsInSoftware() ? 1024 : 2048), taps(DrawsInSoftware() ? 1 : 4),
+    : size(DrawsInSoftware() ? 1024 : 2048), taps(DrawsInSoftware() ? 2 : 4),
       program(glsl::casterVertex, glsl::casterFragment), worldToCascade(program.Uniform("worldToCascade")) {
     glBindTexture(GL_TEXTURE_2D, depths.Name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, 2 * size, size);

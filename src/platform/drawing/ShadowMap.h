@@ -35,7 +35,6 @@ public:
     void Aim(const View& view, const host::Vector3& towardsSun);
 
     std::span<Cascade> Cascades() { return cascades; }
-    bool Covers(const host::Bounds& box) const { return cascades.back().volume.Touches(box); }
 
     /// Draws the casters, and leaves its own framebuffer bound.
     void Draw();

@@ -6,8 +6,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <bit>
-
 namespace platform {
 namespace {
 
@@ -39,8 +37,7 @@ SurfaceVariant VariantFor(const DrawState& state) {
         variant.glossy = host::Max(look.smoothness, look.metallic) > leastGloss;
         variant.shadowed = state.shadowed;
         variant.emissionMap = look.emissionMap && look.emission.MaxComponent() > 0.0f;
-        // Lights come in pairs, which halves the variants that there are to compile.
-        variant.lights = (std::popcount(state.lights) + 1) / 2 * 2;
+        variant.localLights = state.lights != 0;
     }
     return variant;
 }
@@ -84,8 +81,9 @@ void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const Local
         const SurfaceVariant variant = VariantFor(state);
         const SurfaceProgram& program = programs.Use(variant);
         SetUniforms(program, *state.material, smokeTint);
-        if (variant.lights > 0)
-            glUniform4fv(program.lights, 3 * variant.lights, &lights.UniformsOf(state.lights).front().place.x);
+        if (variant.localLights)
+            glUniform4fv(program.lights, 3 * LocalLights::mostPerDraw,
+                         &lights.UniformsOf(state.lights).front().place.x);
         BindMaps(state.material->Look(), variant);
         SetDepthRules(state.material->Look());
         list.Draw(batch);

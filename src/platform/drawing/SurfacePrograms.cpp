@@ -1,5 +1,6 @@
 #include "platform/drawing/SurfacePrograms.h"
 
+#include "platform/drawing/LocalLights.h"
 #include "platform/drawing/ShaderSources.h"
 
 #include <GLES3/gl3.h>
@@ -12,7 +13,7 @@ std::string DefinitionsOf(const SurfaceVariant& variant) {
     return fmt::format("#define LIT {:d}\n#define WATER {:d}\n#define GLOSSY {:d}\n#define SHADOWED {:d}\n"
                        "#define COLOR_MAP {:d}\n#define EMISSION_MAP {:d}\n#define BLENDED {:d}\n#define LIGHTS {}\n",
                        variant.lit, variant.water, variant.glossy, variant.shadowed, variant.colorMap,
-                       variant.emissionMap, variant.blended, variant.lights);
+                       variant.emissionMap, variant.blended, variant.localLights ? LocalLights::mostPerDraw : 0);
 }
 
 } // namespace

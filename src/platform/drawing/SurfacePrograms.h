@@ -17,7 +17,7 @@ struct SurfaceVariant {
     bool colorMap = false;
     bool emissionMap = false;
     bool blended = false;
-    int lights = 0;
+    bool localLights = false;
 
     friend auto operator<=>(const SurfaceVariant&, const SurfaceVariant&) = default;
 };
