@@ -27,6 +27,7 @@ protected:
         arguments.insert(arguments.end(), {"--size", "320x180", "--seconds", "60"});
         EXPECT_EQ(Run(arguments), 0) << errors;
         EXPECT_LT(lastTime, 59) << "stuck " << stage << "\n" << errors;
+        EXPECT_LE(std::ranges::count(errors, '\n'), 1) << "at most a notice that there is no sound card:\n" << errors;
     }
 
 public:

@@ -5,16 +5,35 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+/// The system's sound libraries print their search for a card on standard error, and have no switch for that.
+ALCdevice* OpenSoundCardQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (standardError >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* const device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return device;
+}
+
+} // namespace
 
 struct SoundOutput::Device {
     Device(Target target, int sampleRate) {
         // The library's own complaints about a missing card would repeat our one notice.
         setenv("ALSOFT_LOGLEVEL", "0", 0);
         const bool toMemory = target == Target::Memory;
-        device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+        device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCardQuietly());
         if (!device)
             throw std::runtime_error("no sound device could be opened");
 
