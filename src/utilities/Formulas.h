@@ -8,6 +8,7 @@ namespace Utilities::Utility {
 
 inline constexpr float airDensity = 1.29f;      // kg/m³
 inline constexpr float standardGravity = 9.81f; // m/s²
+inline constexpr float speedPerVelocity = 3.6f; // km/h for each m/s
 inline constexpr float speedPerRPM = 0.377f;    // km/h at a radius of 1 m: 2π × 3.6 / 60, to three figures
 
 /// In km/h, for a radius in metres.

@@ -1,0 +1,114 @@
+#include "vehicle/physics/records/InputsAccess.h"
+
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/Vehicle.h"
+
+#include "inputs/InputsManager.h"
+
+#include "host/input/LegacyInput.h"
+
+namespace Trevant::Core {
+
+using ::Utilities::Inputs::InputsManager;
+
+namespace {
+
+struct MappedControls {
+    int gamepad = 0;
+
+    float Value(std::string_view name) const { return InputsManager::InputValue(name, gamepad); }
+    bool Held(std::string_view name) const { return InputsManager::InputPress(name, gamepad); }
+    bool Down(std::string_view name) const { return InputsManager::InputDown(name, gamepad); }
+    bool Up(std::string_view name) const { return InputsManager::InputUp(name, gamepad); }
+};
+
+struct LegacyControls {
+    float Value(std::string_view name) const { return host::LegacyInput::Axis(name); }
+    bool Held(std::string_view name) const { return host::LegacyInput::ButtonHeld(name); }
+    bool Down(std::string_view name) const { return host::LegacyInput::ButtonDown(name); }
+    bool Up(std::string_view name) const { return host::LegacyInput::ButtonUp(name); }
+};
+
+/// What a vehicle reads once the player has got out.
+struct UntouchedControls {
+    float Value(std::string_view) const { return 0; }
+    bool Held(std::string_view) const { return false; }
+    bool Down(std::string_view) const { return false; }
+    bool Up(std::string_view) const { return false; }
+};
+
+/// An engine that always runs has no use for the switch until it stalls.
+bool StartSwitchWorks(const Vehicle& vehicle) {
+    return Toolkit::Settings()->engineStartMode != EngineStartMode::Always || vehicle.stats.isEngineStall;
+}
+
+template <class Controls>
+void Read(const Controls& controls, const Vehicle& vehicle, InputsAccess& inputs) {
+    const PlayerInputOptions& names = *Toolkit::Settings();
+
+    inputs.SteeringWheel = controls.Value(names.steerInput);
+    inputs.FuelPedal = controls.Value(names.fuelInput);
+    inputs.FuelPedalWasPressed = controls.Down(names.fuelInput);
+    inputs.FuelPedalWasReleased = controls.Up(names.fuelInput);
+    inputs.BrakePedal = controls.Value(names.brakeInput);
+    inputs.BrakePedalWasPressed = controls.Down(names.brakeInput);
+    inputs.ClutchPedal = controls.Value(names.clutchInput);
+    inputs.ClutchPedalWasPressed = controls.Down(names.clutchInput);
+    inputs.Handbrake = controls.Value(names.handbrakeInput);
+    inputs.HandbrakeWasPressed = controls.Down(names.handbrakeInput);
+
+    inputs.EngineStartSwitchWasPressed = StartSwitchWorks(vehicle) && controls.Down(names.engineStartSwitchInput);
+    inputs.GearShiftUpWasPressed = controls.Up(names.gearShiftUpButtonInput);
+    inputs.GearShiftDownWasPressed = controls.Up(names.gearShiftDownButtonInput);
+    inputs.NOS = controls.Held(names.NOSButtonInput);
+    inputs.LaunchControlSwitchWasPressed = controls.Down(names.launchControlSwitchInput);
+    inputs.ResetButtonWasPressed = controls.Down(names.resetButtonInput);
+
+    inputs.LightSwitchWasPressed = controls.Down(names.lightSwitchInput);
+    inputs.HighBeamLightButton = controls.Held(names.highBeamLightSwitchInput);
+    inputs.HighBeamLightSwitchWasPressed = controls.Down(names.highBeamLightSwitchInput);
+    inputs.InteriorLightSwitchWasPressed = controls.Down(names.interiorLightSwitchInput);
+    inputs.SideSignalLeftLightSwitchWasPressed = controls.Down(names.sideSignalLeftLightSwitchInput);
+    inputs.SideSignalRightLightSwitchWasPressed = controls.Down(names.sideSignalRightLightSwitchInput);
+    inputs.HazardLightsSwitchWasPressed = controls.Down(names.hazardLightsSwitchInput);
+    inputs.TrailerLinkSwitchWasPressed = controls.Down(names.trailerLinkSwitchInput);
+}
+
+} // namespace
+
+void InputsAccess::ReadPlayer(Vehicle& vehicle) {
+    if (overrideInputs || (vehicle.isAI && vehicle.ActiveAIBehaviourIndex() >= 0))
+        return;
+
+    const host::Ref<VehicleManager>& manager = Toolkit::Manager();
+    if (manager && manager->PlayerVehicle() == &vehicle) {
+        wasPlayerDriven = true;
+        if (Toolkit::Settings()->inputSystem == InputSystem::InputsManager)
+            UpdateInputsManager(vehicle);
+        else
+            UpdateLegacyInputs(vehicle);
+    } else if (wasPlayerDriven) {
+        wasPlayerDriven = false;
+        Read(UntouchedControls{}, vehicle, *this);
+        HighBeamLightSwitchWasDoublePressed = usingGamepadInput = usingMobileInput = false;
+    }
+}
+
+void InputsAccess::UpdateInputsManager(Vehicle& vehicle) {
+    const int gamepad = Toolkit::Manager()->PlayerGamepadIndex();
+    Read(MappedControls{gamepad}, vehicle, *this);
+    HighBeamLightSwitchWasDoublePressed =
+        InputsManager::InputDoublePress(Toolkit::Settings()->highBeamLightSwitchInput, gamepad);
+
+    usingGamepadInput = InputsManager::LastDefaultInputSource() == ::Utilities::Inputs::InputSource::Gamepad;
+    if (usingGamepadInput)
+        usingMobileInput = false;
+}
+
+void InputsAccess::UpdateLegacyInputs(Vehicle& vehicle) {
+    Read(LegacyControls{}, vehicle, *this);
+    usingGamepadInput = false;
+}
+
+} // namespace Trevant::Core
