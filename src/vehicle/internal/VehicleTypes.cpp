@@ -1,0 +1,48 @@
+#include "vehicle/internal/ToolkitReflection.h"
+
+#include "vehicle/ai/VehicleAIBehaviour.h"
+#include "vehicle/ai/VehicleAILayer.h"
+#include "vehicle/camera/VehicleCamera.h"
+#include "vehicle/catalogue/VehicleCharger.h"
+#include "vehicle/catalogue/VehicleEngine.h"
+#include "vehicle/catalogue/VehicleTireCompound.h"
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/Vehicle.h"
+#include "vehicle/physics/chassis/VehicleChassis.h"
+#include "vehicle/physics/drivetrain/VehicleDifferential.h"
+#include "vehicle/physics/trailer/VehicleTrailer.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
+#include "vehicle/physics/wheel/VehicleGroundMapper.h"
+#include "vehicle/physics/wheel/VehicleWheel.h"
+
+namespace Trevant::Utilities::Internal {
+
+void RegisterVehicleTypes() {
+    using VehicleExtension = ToolkitBehaviourExtension<Core::Vehicle>;
+
+    ToolkitReflection::Register<ToolkitBehaviour, host::Script>();
+    ToolkitReflection::Register<VehicleManager, ToolkitBehaviour>();
+    ToolkitReflection::Register<Core::Vehicle, ToolkitBehaviour>();
+    ToolkitReflection::Register<Base::VehicleTrailer, Core::Vehicle>();
+    ToolkitReflection::Register<Core::VehicleChassis, ToolkitBehaviour>();
+    ToolkitReflection::Register<Core::VehicleGroundMapper, ToolkitBehaviour>();
+    ToolkitReflection::Register<Core::VehicleWheel, ToolkitBehaviour>();
+
+    ToolkitReflection::Register<VehicleExtension, ToolkitBehaviour>();
+    ToolkitReflection::Register<AI::VehicleAIBehaviour, VehicleExtension>();
+    ToolkitReflection::Register<Base::VehicleTrailerLink, VehicleExtension>();
+
+    ToolkitReflection::Register<AI::VehicleAILayer, ToolkitComponent>();
+    ToolkitReflection::Register<Base::VehicleCharger, ToolkitComponent>();
+    ToolkitReflection::Register<Base::VehicleEngine, ToolkitComponent>();
+    ToolkitReflection::Register<Base::VehicleTireCompound, ToolkitComponent>();
+    ToolkitReflection::Register<Core::VehicleCamera, ToolkitComponent>();
+    ToolkitReflection::Register<Core::VehicleDrivetrainComponent, ToolkitComponent>();
+    ToolkitReflection::Register<Core::VehicleDifferential, Core::VehicleDrivetrainComponent>();
+
+    ToolkitReflection::Register<ToolkitScriptableObject, host::DataAsset>();
+    ToolkitReflection::Register<ToolkitSettings, ToolkitScriptableObject>();
+}
+
+} // namespace Trevant::Utilities::Internal
