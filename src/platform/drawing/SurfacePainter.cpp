@@ -1,6 +1,7 @@
 #include "platform/drawing/SurfacePainter.h"
 
 #include "platform/drawing/Daylight.h"
+#include "platform/drawing/GlDevice.h"
 #include "platform/drawing/LinearLight.h"
 #include "platform/drawing/ShadowMap.h"
 
@@ -65,7 +66,8 @@ void SetDepthRules(const host::Look& look) {
 
 } // namespace
 
-SurfacePainter::SurfacePainter(const ShadowMap& shadows) : shadows(shadows), programs(shadows.ShaderDefinitions()) {
+SurfacePainter::SurfacePainter(const ShadowMap& shadows)
+    : shadows(shadows), programs(shadows.ShaderDefinitions()), inSoftware(DrawsInSoftware()) {
     softDot.Upload(SoftDot(), host::TextureWrap::Clamp, host::TextureFilter::Smooth, false);
 }
 
@@ -75,6 +77,7 @@ void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const Local
     // Textures are uploaded through the active unit, which must not be the shadow map's.
     glActiveTexture(GL_TEXTURE0 + SurfaceProgram::colorUnit);
     glPolygonOffset(-1.0f, -2.0f);
+    unflushedTriangles = 0;
 
     for (const DrawList::Batch& batch : list.Prepare()) {
         const DrawState& state = *batch.state;
@@ -87,7 +90,21 @@ void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const Local
         BindMaps(state.material->Look(), variant);
         SetDepthRules(state.material->Look());
         list.Draw(batch);
+        KeepRasteriserBusy(state.range.count / 3 * batch.instanceCount);
     }
+}
+
+/// A software driver sets triangles up on this thread, and fills pixels on its own only once it is flushed. Flushing
+/// along the way lets the two overlap. A GPU would only lose by it.
+void SurfacePainter::KeepRasteriserBusy(int newTriangles) {
+    constexpr int trianglesPerFlush = 20'000;
+
+    unflushedTriangles += newTriangles;
+    if (unflushedTriangles < trianglesPerFlush)
+        return;
+    unflushedTriangles = 0;
+    if (inSoftware)
+        glFlush();
 }
 
 void SurfacePainter::BindMaps(const host::Look& look, const SurfaceVariant& variant) {

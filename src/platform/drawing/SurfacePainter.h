@@ -21,11 +21,14 @@ public:
 
 private:
     void BindMaps(const host::Look& look, const SurfaceVariant& variant);
+    void KeepRasteriserBusy(int newTriangles);
 
     const ShadowMap& shadows;
     SurfacePrograms programs;
     TextureCache textures;
     GlTexture softDot;
+    bool inSoftware;
+    int unflushedTriangles = 0;
 };
 
 } // namespace platform
