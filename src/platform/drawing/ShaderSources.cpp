@@ -138,9 +138,13 @@ vec3 rippledNormal(vec2 place, float squaredDistance) {
 }
 #endif
 
+// Bright light rolls off towards white. The brightest channel holds the others back, or amber lamps would be yellow.
 vec3 toDisplay(vec3 light) {
-    light *= 1.3;
-    return sqrt(light * inversesqrt(1.0 + light * light));
+    const float exposure = 1.3;
+    vec3 exposed = light * exposure;
+    vec3 squared = exposed * exposed;
+    float peak = max(squared.r, max(squared.g, squared.b));
+    return sqrt(exposed * inversesqrt(1.0 + mix(squared, vec3(peak), 0.15)));
 }
 
 void main() {
