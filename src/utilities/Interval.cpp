@@ -2,6 +2,8 @@
 
 #include "utilities/Hash.h"
 
+#include "host/assets/Fields.h"
+
 namespace Utilities::Utility {
 namespace {
 
@@ -83,6 +85,14 @@ BasicInterval<T> BasicInterval<T>::operator/(const BasicInterval& other) const {
 template <class T>
 int BasicInterval<T>::GetHashCode() const {
     return CombineHashes(min, max, overrideBorders, clampToZero);
+}
+
+template <class T>
+void BasicInterval<T>::Describe(host::Fields& fields) {
+    fields("min", min);
+    fields("max", max);
+    fields("overrideBorders", overrideBorders);
+    fields("clampToZero", clampToZero);
 }
 
 template struct BasicInterval<float>;

@@ -2,6 +2,7 @@
 
 #include "utilities/Hash.h"
 
+#include "host/assets/Fields.h"
 #include "host/math/Glm.h"
 
 namespace Utilities::Utility {
@@ -10,8 +11,19 @@ int Interval2::GetHashCode() const {
     return CombineHashes(x.GetHashCode(), y.GetHashCode());
 }
 
+void Interval2::Describe(host::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+}
+
 int Interval3::GetHashCode() const {
     return CombineHashes(x.GetHashCode(), y.GetHashCode(), z.GetHashCode());
+}
+
+void Interval3::Describe(host::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+    fields("z", z);
 }
 
 glm::vec2 SimpleInterval2::CenterFloat2() const {
@@ -35,6 +47,11 @@ int SimpleInterval2::GetHashCode() const {
     return CombineHashes(x.GetHashCode(), y.GetHashCode());
 }
 
+void SimpleInterval2::Describe(host::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+}
+
 glm::vec3 SimpleInterval3::CenterFloat3() const {
     return host::ToGlm(CenterVector3());
 }
@@ -55,6 +72,12 @@ void SimpleInterval3::Encapsulate(const glm::vec3& point) {
 
 int SimpleInterval3::GetHashCode() const {
     return CombineHashes(x.GetHashCode(), y.GetHashCode(), z.GetHashCode());
+}
+
+void SimpleInterval3::Describe(host::Fields& fields) {
+    fields("x", x);
+    fields("y", y);
+    fields("z", z);
 }
 
 } // namespace Utilities::Utility

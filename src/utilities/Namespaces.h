@@ -4,9 +4,11 @@
 // write `Utility::Lerp`, even from inside a namespace that has a `Utilities` of its own.
 
 namespace Utilities {
+namespace Bezier {}
 namespace Extensions {}
 namespace Utility {}
 } // namespace Utilities
 
+namespace Bezier = Utilities::Bezier;
 namespace Extensions = Utilities::Extensions;
 namespace Utility = Utilities::Utility;

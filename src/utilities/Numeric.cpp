@@ -1,5 +1,7 @@
 #include "utilities/Numeric.h"
 
+#include "host/scene/Time.h"
+
 #include <functional>
 #include <numeric>
 
@@ -63,6 +65,10 @@ float LoopNumber(float number, float after) {
     const float wrapped = remainder < 0.0f ? remainder + after : remainder;
     // A tiny negative remainder rounds up to the excluded end.
     return wrapped < after ? wrapped : 0.0f;
+}
+
+float DeltaTime() {
+    return host::Time::DeltaTime();
 }
 
 } // namespace Utilities::Utility

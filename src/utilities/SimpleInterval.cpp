@@ -2,6 +2,7 @@
 
 #include "utilities/Hash.h"
 
+#include "host/assets/Fields.h"
 #include "host/math/Random.h"
 
 namespace Utilities::Utility {
@@ -19,6 +20,11 @@ void SimpleInterval::Encapsulate(float value) {
 
 int SimpleInterval::GetHashCode() const {
     return CombineHashes(a, b);
+}
+
+void SimpleInterval::Describe(host::Fields& fields) {
+    fields("a", a);
+    fields("b", b);
 }
 
 } // namespace Utilities::Utility

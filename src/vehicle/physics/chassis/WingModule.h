@@ -10,7 +10,6 @@ namespace Trevant::Core {
 
 /// The conditions that move a wing, as flags. With none it is fixed.
 enum class VehicleChassisWingBehaviour { None = 0, Speed = 1, Brake = 2, Deceleration = 4, Steer = 8 };
-HOST_ENUM(VehicleChassisWingBehaviour, None, Speed, Brake, Deceleration, Steer)
 HOST_FLAGS(VehicleChassisWingBehaviour)
 
 /// One wing of a body, fixed or moving. Lives in its chassis' list. Where several conditions hold, braking comes
@@ -71,7 +70,7 @@ public:
     BehaviourModule decel;
 
 private:
-    bool Has(VehicleChassisWingBehaviour flag) const { return (behaviour & flag) == flag; }
+    bool Has(VehicleChassisWingBehaviour flag) const { return host::HasFlags(behaviour, flag); }
     VehicleChassisWingBehaviour DefaultCondition() const;
     VehicleChassisWingBehaviour ActiveCondition() const;
     BehaviourModule* ModuleOf(VehicleChassisWingBehaviour condition);

@@ -134,7 +134,7 @@ InputsAccess::RumbleJob::Features InputsAccess::RumbleJob::ActiveFeatures() cons
                 .speedInterval = camera.shakeSpeedInterval};
     }
     if (gamepadRumbleType == Type::Independent) {
-        const auto has = [this](Mask bit) { return (gamepadRumbleMask & bit) == bit; };
+        const auto has = [this](Mask bit) { return host::HasFlags(gamepadRumbleMask, bit); };
         return {.speed = has(Mask::Speed),
                 .offRoad = has(Mask::OffRoad),
                 .nitrous = has(Mask::NOS),

@@ -135,6 +135,9 @@ public:
     /// From 0 at the brake's heat threshold to 1 a whole unit above it.
     float BrakeTorqueLoss() const { return brakeTorqueLoss; }
 
+    // Where the visible wheel was put in this frame, before camber.
+    const host::Vector3& PosePosition() const { return position; }
+    const host::Quaternion& PoseRotation() const { return rotation; }
     /// Poses the visible wheel while the game is not running.
     void RefreshRenderers();
     const std::string& GetRimMaterialEmissionColorPropertyName();

@@ -18,16 +18,6 @@ namespace {
 constexpr float rimHeatRate = 2.5f;                  // 1/s
 constexpr float gizmoSegmentsPerMetre = 122.966034f; // of radius
 
-void DrawCircle(const host::Vector3& center, const host::Quaternion& facing, float radius, int segments,
-                const host::Color& color) {
-    const auto point = [&](int segment) {
-        const float angle = 2 * host::pi * static_cast<float>(segment) / static_cast<float>(segments);
-        return center + facing * host::Vector3{0, std::cos(angle), std::sin(angle)} * radius;
-    };
-    for (int segment = 0; segment < segments; ++segment)
-        host::DebugLines::Add(point(segment), point(segment + 1), color);
-}
-
 } // namespace
 
 void VehicleWheel::RefreshRenderers() {
@@ -66,9 +56,10 @@ void VehicleWheel::DrawGizmosSelected() {
     const host::Quaternion facing =
         Transform().Rotation() * host::Quaternion::Euler(0, currentSteerAngle - toeAngle, 0);
     const int segments = Utility::RoundToInt(Radius() * gizmoSegmentsPerMetre);
-    DrawCircle(center, facing, Radius(), segments, isRunning && !isGrounded ? host::Color::white : host::Color::green);
-    DrawCircle(center, facing, RimRadius(), segments, host::Color::red);
-    DrawCircle(center, facing, Radius() - tireThickness * 0.01f, segments, Utility::Color::orange);
+    Utility::DrawCircle(center, facing, Radius(), segments,
+                        isRunning && !isGrounded ? host::Color::white : host::Color::green);
+    Utility::DrawCircle(center, facing, RimRadius(), segments, host::Color::red);
+    Utility::DrawCircle(center, facing, Radius() - tireThickness * 0.01f, segments, Utility::Color::orange);
 
     const SuspensionModule& suspension = *Suspension();
     const host::Vector3 up = vehicle->Transform().Up();
