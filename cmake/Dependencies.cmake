@@ -1,7 +1,7 @@
 # The system's libraries. scripts/packages.txt names the Debian packages that bring them.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)

@@ -30,7 +30,7 @@ public:
     Ref<RigidBody> AttachedBody() const;
 
     /// In the world, from the transform as it is now.
-    Bounds WorldBounds() const;
+    virtual Bounds WorldBounds() const;
     Vector3 ClosestPointOnBounds(Vector3 point) const { return WorldBounds().ClosestPoint(point); }
 
     /// A point inside gives itself. A collider that is out of the simulation answers for its bounds.
@@ -62,8 +62,8 @@ protected:
 
 private:
     friend class Physics;
-    friend class PhysicsSystem;
     friend class RigidBody;
+    friend class TouchDispatcher;
 
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "host/physics/FrictionCurve.h"
 
+#include "host/assets/Fields.h"
 #include "host/math/Scalar.h"
 
 namespace host {
@@ -15,6 +16,14 @@ float FrictionCurve::Evaluate(float slip) const {
         value = SmoothStep(extremumValue, asymptoteValue, (slip - extremumSlip) / (asymptoteSlip - extremumSlip));
     }
     return Max(value * stiffness, 0.0f);
+}
+
+void FrictionCurve::Describe(Fields& fields) {
+    fields("extremumSlip", extremumSlip);
+    fields("extremumValue", extremumValue);
+    fields("asymptoteSlip", asymptoteSlip);
+    fields("asymptoteValue", asymptoteValue);
+    fields("stiffness", stiffness);
 }
 
 } // namespace host

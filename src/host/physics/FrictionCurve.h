@@ -2,6 +2,8 @@
 
 namespace host {
 
+class Fields;
+
 /// How much of its load a tire turns into grip as it slips. The curve rises from zero to its extremum, falls to its
 /// asymptote and stays there. A plain value.
 struct FrictionCurve {
@@ -13,6 +15,8 @@ struct FrictionCurve {
 
     /// Force over load at a slip of either sign, stiffness included. Never negative.
     float Evaluate(float slip) const;
+
+    void Describe(Fields& fields);
 
     friend bool operator==(const FrictionCurve&, const FrictionCurve&) = default;
 };

@@ -58,6 +58,7 @@ private:
     void Synchronize() override;
     void Connect();
     void ConfigureAnchor();
+    void Release();
 
     Ref<RigidBody> connectedBody;
     Vector3 anchor;          // m

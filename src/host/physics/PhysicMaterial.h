@@ -11,9 +11,11 @@ enum class Combine { Average, Multiply, Minimum, Maximum };
 /// Shared, and read anew for every contact.
 class PhysicMaterial final : public Asset {
 public:
-    float staticFriction = 0.6f;  // force over load that it takes to start a slide
-    float dynamicFriction = 0.6f; // force over load while sliding
-    float bounciness = 0.0f;      // share of the closing speed that is given back
+    static constexpr float defaultFriction = 0.6f;
+
+    float staticFriction = defaultFriction;  // force over load that it takes to start a slide
+    float dynamicFriction = defaultFriction; // force over load while sliding
+    float bounciness = 0.0f;                 // share of the closing speed that is given back
     Combine frictionCombine = Combine::Average;
     Combine bounceCombine = Combine::Average;
 };

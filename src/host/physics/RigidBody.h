@@ -108,11 +108,10 @@ private:
     BodySettings settings;
     host::Interpolation interpolation = host::Interpolation::None;
     std::unique_ptr<simulation::Body> body;
-    Pose previous;       // before the last step
-    Pose current;        // after it
-    Pose shown;          // as last written to the transform; a difference is a script's doing
-    float blend = 1.0f;  // where `shown` lies between the two
-    bool settled = true; // the transform shows `current`
+    Pose previous;      // before the last step
+    Pose current;       // after it
+    Pose shown;         // as last written to the transform; a difference is a script's doing
+    float blend = 1.0f; // where `shown` lies between the two
 };
 
 } // namespace host

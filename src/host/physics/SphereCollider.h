@@ -12,6 +12,8 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value) { SetDimension(radius, value); }
 
+    Bounds WorldBounds() const override;
+
     void Describe(Fields& fields) override;
 
 private:

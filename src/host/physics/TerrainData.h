@@ -51,6 +51,7 @@ public:
 private:
     float GridHeight(int x, int z) const;
     Color ColorAt(float x, float z) const;
+    void RefreshSurface();
     void OnDisable() override;
 
     Vector3 size; // m

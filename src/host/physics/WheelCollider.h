@@ -84,8 +84,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    friend class RigidBody;
-
     void OnDisable() override;
     void OnHierarchyChanged() override { Invalidate(); }
     void OnLayerChanged() override { Invalidate(); }

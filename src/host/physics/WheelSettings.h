@@ -10,6 +10,8 @@ struct SuspensionSpring {
     float damper = 4500.0f;      // N·s/m
     float targetPosition = 0.5f; // where the wheel rests: 0 fully extended, 1 fully compressed
 
+    void Describe(Fields& fields);
+
     friend bool operator==(const SuspensionSpring&, const SuspensionSpring&) = default;
 };
 

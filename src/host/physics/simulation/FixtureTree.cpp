@@ -1,0 +1,43 @@
+#include "host/physics/simulation/FixtureTree.h"
+
+namespace host::simulation {
+
+namespace {
+
+constexpr btScalar skin = 1e-3;    // m; keeps a ray that runs along a face inside the box
+constexpr btScalar leeway = 0.05;  // m that a fixture may stray from its expected way
+constexpr int smallestRebuild = 8; // new leaves; fewer cannot unbalance a tree enough to matter
+constexpr int pairedLeaves = 4;    // Bullet joins groups this small by trying every pair, in cubic time
+
+} // namespace
+
+void Rebuild(btDbvt& tree) {
+    tree.optimizeTopDown(pairedLeaves);
+}
+
+void FixtureTree::Insert(Fixture& fixture) {
+    btDbvtVolume bounds = fixture.Bounds();
+    bounds.Expand({skin, skin, skin});
+    fixture.leaf = tree.insert(bounds, &fixture);
+}
+
+void FixtureTree::Remove(Fixture& fixture) {
+    tree.remove(fixture.leaf);
+    fixture.leaf = nullptr;
+    leavesWhenBalanced = std::min(leavesWhenBalanced, tree.m_leaves);
+}
+
+void FixtureTree::Update(Fixture& fixture, const btVector3& expectedMotion) {
+    btDbvtVolume bounds = fixture.Bounds();
+    tree.update(fixture.leaf, bounds, expectedMotion, leeway);
+}
+
+bool FixtureTree::Rebalance() {
+    if (tree.m_leaves < 2 * leavesWhenBalanced + smallestRebuild)
+        return false;
+    Rebuild(tree);
+    leavesWhenBalanced = tree.m_leaves;
+    return true;
+}
+
+} // namespace host::simulation

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "host/physics/simulation/Fixture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace host::simulation {
+
+/// Finds the fixtures near a ray or in a box. A search allocates nothing, and its visitor must neither change the tree
+/// nor search it again.
+class FixtureTree {
+public:
+    void Insert(Fixture& fixture);
+    void Remove(Fixture& fixture);
+
+    /// Call after a fixture has moved. Knowing where it is heading saves doing the same again in the next steps.
+    void Update(Fixture& fixture, const btVector3& expectedMotion);
+
+    /// Rebuilds the tree if it has grown much: a city inserted street by street leaves it lopsided. Returns whether so.
+    bool Rebalance();
+
+    bool IsEmpty() const { return tree.empty(); }
+
+    template <class Visit>
+    void InBox(const btDbvtVolume& box, Visit visit) const {
+        Search([&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
+    }
+
+    /// The visitor may shorten the ray as it goes.
+    template <class Visit>
+    void AlongRay(const Segment& ray, Visit visit) const {
+        btVector3 inverse;
+        for (int axis = 0; axis < 3; ++axis)
+            inverse[axis] = ray.direction[axis] != 0 ? 1 / ray.direction[axis] : BT_LARGE_FLOAT;
+        const auto crosses = [&](const btDbvtVolume& volume) {
+            const btVector3 first = (volume.Mins() - ray.origin) * inverse;
+            const btVector3 second = (volume.Maxs() - ray.origin) * inverse;
+            btScalar entry = 0;
+            btScalar exit = ray.length;
+            for (int axis = 0; axis < 3; ++axis) {
+                entry = std::max(entry, std::min(first[axis], second[axis]));
+                exit = std::min(exit, std::max(first[axis], second[axis]));
+            }
+            return entry <= exit;
+        };
+        Search(crosses, visit);
+    }
+
+private:
+    template <class Test, class Visit>
+    void Search(Test test, Visit& visit) const {
+        pending.clear();
+        if (tree.m_root)
+            pending.push_back(tree.m_root);
+        while (!pending.empty()) {
+            const btDbvtNode* node = pending.back();
+            pending.pop_back();
+            if (!test(node->volume))
+                continue;
+            if (node->isleaf()) {
+                visit(*static_cast<Fixture*>(node->data));
+            } else {
+                pending.push_back(node->childs[0]);
+                pending.push_back(node->childs[1]);
+            }
+        }
+    }
+
+    btDbvt tree;
+    int leavesWhenBalanced = 0;
+    mutable std::vector<const btDbvtNode*> pending;
+};
+
+/// Rebuilds one of Bullet's trees from the top.
+void Rebuild(btDbvt& tree);
+
+} // namespace host::simulation

@@ -1,0 +1,50 @@
+#include "host/physics/simulation/Wheel.h"
+
+#include "host/physics/simulation/Body.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host::simulation {
+
+namespace {
+
+constexpr btScalar steepestGround = 0.2; // cosine between strut and normal; anything steeper is a wall
+
+} // namespace
+
+Segment Wheel::Strut() const {
+    return {body->Pose()(mount.getOrigin()), body->Basis() * -mount.getBasis().getColumn(1), Travel() + Radius()};
+}
+
+void Wheel::Touch(Fixture& fixture, const SurfaceHit& hit) {
+    const Segment strut = Strut();
+    if (-strut.direction.dot(hit.normal) < steepestGround)
+        return;
+    const btScalar steer = btRadians(settings.steerAngle);
+    const btVector3 axle = body->Basis() * (mount.getBasis() * btVector3(std::cos(steer), 0, -std::sin(steer)));
+    ground.fixture = &fixture;
+    ground.point = strut.At(hit.distance);
+    ground.normal = hit.normal;
+    ground.forward = axle.cross(hit.normal).normalized();
+    ground.right = hit.normal.cross(ground.forward);
+    compression = strut.length - hit.distance;
+}
+
+void Wheel::FinishStep(btScalar step) {
+    const Segment strut = Strut();
+    const btScalar approach = -strut.direction.dot(ground.normal);
+    const bool facesGround = ground.fixture && approach >= steepestGround;
+    const btScalar distance = facesGround ? (strut.origin - ground.point).dot(ground.normal) / approach : strut.length;
+    if (facesGround && (distance <= strut.length || ground.load > 0))
+        ground.point = strut.At(distance);
+    else
+        ground = {};
+
+    const btScalar hanging = std::clamp<btScalar>(distance - Radius(), 0, Travel());
+    formerExtension = std::exchange(hasStepped, true) ? extension : hanging;
+    extension = hanging;
+    roll = std::remainder(roll + spin * step, SIMD_2_PI);
+}
+
+} // namespace host::simulation
