@@ -73,8 +73,9 @@ private:
                 first = hit;
         });
         // Backing off along the motion, and not along the normal, keeps a walker from drifting down a slope.
-        const btScalar free = first ? std::max<btScalar>(first->fraction - skin / motion.length(), 0) : 1;
-        offset += motion * free;
+        if (first)
+            first->fraction = std::max<btScalar>(first->fraction - skin / motion.length(), 0);
+        offset += motion * (first ? first->fraction : 1);
         return first;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/math/Scalar.h"
+
 namespace host {
 
 class Fields;
@@ -20,5 +22,18 @@ struct FrictionCurve {
 
     friend bool operator==(const FrictionCurve&, const FrictionCurve&) = default;
 };
+
+inline float FrictionCurve::Evaluate(float slip) const {
+    slip = std::abs(slip);
+    float value = asymptoteValue;
+    if (slip < extremumSlip) {
+        // Steepest at zero and level at the top, like rubber: crisp turn-in, and a limit that announces itself.
+        const float rise = slip / extremumSlip;
+        value = extremumValue * rise * (2.0f - rise);
+    } else if (slip < asymptoteSlip) {
+        value = SmoothStep(extremumValue, asymptoteValue, (slip - extremumSlip) / (asymptoteSlip - extremumSlip));
+    }
+    return Max(value * stiffness, 0.0f);
+}
 
 } // namespace host

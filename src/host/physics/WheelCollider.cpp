@@ -83,9 +83,13 @@ void WheelCollider::SetMotorTorque(float value) {
 }
 
 void WheelCollider::SetBrakeTorque(float value) {
-    // Letting go of the brake may set a sleeping car rolling. An endless torque is simply a locked wheel.
-    if (Accepts(value >= 0.0f, "brake torque") && value < std::exchange(settings.brakeTorque, value))
+    // An endless torque is simply a locked wheel.
+    if (!Accepts(!std::isnan(value), "brake torque"))
+        return;
+    // Letting go of the brake may set a sleeping car rolling.
+    if (value < settings.brakeTorque)
         WakeBody();
+    settings.brakeTorque = Max(value, 0.0f);
 }
 
 void WheelCollider::SetSteerAngle(float value) {

@@ -52,6 +52,7 @@ public:
 
     /// The frame of the body's object.
     btTransform Pose() const { return native.getWorldTransform() * Translation(-centerOfMass); }
+    btVector3 ToWorld(const btVector3& point) const { return native.getWorldTransform()(point - centerOfMass); }
     void SetPose(const btTransform& pose);
     const btMatrix3x3& Basis() const { return native.getWorldTransform().getBasis(); }
     const btVector3& CenterOfMass() const { return centerOfMass; }

@@ -18,25 +18,32 @@ void Rebuild(btDbvt& tree) {
 void FixtureTree::Insert(Fixture& fixture) {
     btDbvtVolume bounds = fixture.Bounds();
     bounds.Expand({skin, skin, skin});
-    fixture.leaf = tree.insert(bounds, &fixture);
+    Part& part = PartOf(fixture);
+    fixture.leaf = part.tree.insert(bounds, &fixture);
+    ++part.insertions;
 }
 
 void FixtureTree::Remove(Fixture& fixture) {
-    tree.remove(fixture.leaf);
+    PartOf(fixture).tree.remove(fixture.leaf);
     fixture.leaf = nullptr;
-    leavesWhenBalanced = std::min(leavesWhenBalanced, tree.m_leaves);
 }
 
 void FixtureTree::Update(Fixture& fixture, const btVector3& expectedMotion) {
     btDbvtVolume bounds = fixture.Bounds();
-    tree.update(fixture.leaf, bounds, expectedMotion, leeway);
+    PartOf(fixture).tree.update(fixture.leaf, bounds, expectedMotion, leeway);
 }
 
 bool FixtureTree::Rebalance() {
-    if (tree.m_leaves < 2 * leavesWhenBalanced + smallestRebuild)
+    carried.Rebalance();
+    return standing.Rebalance();
+}
+
+bool FixtureTree::Part::Rebalance() {
+    if (insertions < leavesWhenBuilt + smallestRebuild)
         return false;
     Rebuild(tree);
-    leavesWhenBalanced = tree.m_leaves;
+    insertions = 0;
+    leavesWhenBuilt = tree.m_leaves;
     return true;
 }
 

@@ -17,10 +17,11 @@ public:
     /// Call after a fixture has moved. Knowing where it is heading saves doing the same again in the next steps.
     void Update(Fixture& fixture, const btVector3& expectedMotion);
 
-    /// Rebuilds the tree if it has grown much: a city inserted street by street leaves it lopsided. Returns whether so.
+    /// Rebuilds what has grown lopsided, as a city does that is inserted street by street. Returns whether that was the
+    /// part without bodies.
     bool Rebalance();
 
-    bool IsEmpty() const { return tree.empty(); }
+    bool IsEmpty() const { return standing.tree.empty() && carried.tree.empty(); }
 
     template <class Visit>
     void InBox(const btDbvtVolume& box, Visit visit) const {
@@ -48,11 +49,22 @@ public:
     }
 
 private:
+    struct Part {
+        bool Rebalance();
+
+        btDbvt tree;
+        int insertions = 0; // since the last rebuild
+        int leavesWhenBuilt = 0;
+    };
+
+    Part& PartOf(const Fixture& fixture) { return fixture.body ? carried : standing; }
+
     template <class Test, class Visit>
     void Search(Test test, Visit& visit) const {
         pending.clear();
-        if (tree.m_root)
-            pending.push_back(tree.m_root);
+        for (const btDbvtNode* root : {carried.tree.m_root, standing.tree.m_root})
+            if (root)
+                pending.push_back(root);
         while (!pending.empty()) {
             const btDbvtNode* node = pending.back();
             pending.pop_back();
@@ -67,8 +79,9 @@ private:
         }
     }
 
-    btDbvt tree;
-    int leavesWhenBalanced = 0;
+    // Kept apart, so that the few fixtures that move all the time cannot spoil the tree of the many that never do.
+    Part standing;
+    Part carried;
     mutable std::vector<const btDbvtNode*> pending;
 };
 

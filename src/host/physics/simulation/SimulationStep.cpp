@@ -70,7 +70,7 @@ void Simulation::FindGround(Wheel& wheel, const Motion& acceleration, btScalar s
 
     wheel.ground = {};
     if (const FixtureHit hit = Raycast(solids, strut, filter.MaskOf(wheel.layer), wheel.body); hit.fixture)
-        wheel.Touch(*hit.fixture, hit.surface);
+        wheel.Touch(strut, *hit.fixture, hit.surface);
 }
 
 /// Bullet finds contacts only where bodies already overlap, and a fast car covers more than a metre in a step. Such a

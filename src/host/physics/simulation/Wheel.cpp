@@ -14,11 +14,10 @@ constexpr btScalar steepestGround = 0.2; // cosine between strut and normal; any
 } // namespace
 
 Segment Wheel::Strut() const {
-    return {body->Pose()(mount.getOrigin()), body->Basis() * -mount.getBasis().getColumn(1), Travel() + Radius()};
+    return {body->ToWorld(mount.getOrigin()), body->Basis() * -mount.getBasis().getColumn(1), Travel() + Radius()};
 }
 
-void Wheel::Touch(Fixture& fixture, const SurfaceHit& hit) {
-    const Segment strut = Strut();
+void Wheel::Touch(const Segment& strut, Fixture& fixture, const SurfaceHit& hit) {
     if (-strut.direction.dot(hit.normal) < steepestGround)
         return;
     const btScalar steer = btRadians(settings.steerAngle);
@@ -28,7 +27,7 @@ void Wheel::Touch(Fixture& fixture, const SurfaceHit& hit) {
     ground.normal = hit.normal;
     ground.forward = axle.cross(hit.normal).normalized();
     ground.right = hit.normal.cross(ground.forward);
-    compression = strut.length - hit.distance;
+    compression = Travel() + Radius() - hit.distance;
 }
 
 void Wheel::FinishStep(btScalar step) {
@@ -44,7 +43,7 @@ void Wheel::FinishStep(btScalar step) {
     const btScalar hanging = std::clamp<btScalar>(distance - Radius(), 0, Travel());
     formerExtension = std::exchange(hasStepped, true) ? extension : hanging;
     extension = hanging;
-    roll = std::remainder(roll + spin * step, SIMD_2_PI);
+    roll = std::fmod(roll + spin * step, SIMD_2_PI);
 }
 
 } // namespace host::simulation

@@ -46,7 +46,7 @@ struct Wheel {
     Segment Strut() const;
 
     /// Takes the ground that the strut has met at a distance, unless that is too steep to roll on.
-    void Touch(Fixture& fixture, const SurfaceHit& hit);
+    void Touch(const Segment& strut, Fixture& fixture, const SurfaceHit& hit);
 
     /// Brings the contact point and the compression up to the body's new pose, on the same plane.
     void FinishStep(btScalar step);

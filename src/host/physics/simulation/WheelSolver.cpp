@@ -53,10 +53,12 @@ void WheelSolver::Grip::Set(const FrictionCurve& curve, btScalar slipSpeed, btSc
 }
 
 btScalar WheelSolver::Grip::Impulse(btScalar slipSpeed, btScalar inverseMass) const {
-    return std::clamp(slope * slipSpeed / (1 + slope * inverseMass), -limit, limit);
+    return std::clamp(slipSpeed * (slope / (1 + slope * inverseMass)), -limit, limit);
 }
 
-Motion WheelSolver::Solve(const Body& body, const Motion& acceleration, btScalar gravity, btScalar stepLength) {
+// Calls are a good part of the cost of a sub-step, so all that this uses is inlined.
+[[gnu::flatten]] Motion WheelSolver::Solve(const Body& body, const Motion& acceleration, btScalar gravity,
+                                           btScalar stepLength) {
     velocity = body.Velocity();
     const BodySettings& settings = body.Settings();
     const bool slow = velocity.linear.length() < settings.subStepSpeedThreshold;
@@ -78,8 +80,7 @@ Motion WheelSolver::Solve(const Body& body, const Motion& acceleration, btScalar
         }
         for (Corner& corner : corners) {
             SolveHardStop(corner);
-            SolveForward(corner);
-            SolveSideways(corner);
+            SolveTire(corner);
             corner.totalImpulse +=
                 {corner.forwardGrip.impulse, corner.springImpulse + corner.stopImpulse, corner.sidewaysGrip.impulse};
         }
@@ -147,6 +148,7 @@ WheelSolver::Corner WheelSolver::MakeCorner(const Body& body, Wheel& wheel, btSc
                   .inverseInertia = 1 / wheel.Inertia(),
                   .strutRatio = 1 / up.dot(ground.normal),
                   .totalImpulse = Zero()};
+    corner.coupling = corner.right.direction.Dot(corner.forward.response);
     corner.spinRetention = 1 / (1 + settings.dampingRate * subStep * corner.inverseInertia);
 
     const btScalar mass = 1 / (corner.normal.inverseMass * corner.strutRatio * static_cast<btScalar>(shares.size()));
@@ -186,10 +188,25 @@ void WheelSolver::SolveHardStop(Corner& corner) {
     }
 }
 
-void WheelSolver::SolveForward(Corner& corner) {
+void WheelSolver::SolveTire(Corner& corner) {
+    // Both speeds are read before either push, and the second is corrected for the first: half the waiting for results.
+    Grip& forward = corner.forwardGrip;
+    Grip& sideways = corner.sidewaysGrip;
+    const btScalar forwardSpeed = corner.forward.Speed(velocity) - forward.impulse * corner.forward.inverseMass;
+    const btScalar sidewaysSpeed = corner.right.Speed(velocity) - sideways.impulse * corner.right.inverseMass;
+
+    const btScalar forwardChange = Roll(corner, forwardSpeed) - forward.impulse;
+    const btScalar slip = sidewaysSpeed + forwardChange * corner.coupling;
+    const btScalar sidewaysChange = sideways.Impulse(-slip, corner.right.inverseMass) - sideways.impulse;
+    forward.impulse += forwardChange;
+    sideways.impulse += sidewaysChange;
+    Push(corner.forward, forwardChange);
+    Push(corner.right, sidewaysChange);
+}
+
+btScalar WheelSolver::Roll(const Corner& corner, btScalar groundSpeed) const {
     Wheel& wheel = *corner.wheel;
-    Grip& grip = corner.forwardGrip;
-    const btScalar groundSpeed = corner.forward.Speed(velocity) - grip.impulse * corner.forward.inverseMass;
+    const Grip& grip = corner.forwardGrip;
     const btScalar spinPerImpulse = corner.radius * corner.inverseInertia;
     const btScalar spinPerTorque = subStep * corner.inverseInertia;
     btScalar spin = (wheel.spin + wheel.settings.motorTorque * spinPerTorque) * corner.spinRetention;
@@ -210,16 +227,7 @@ void WheelSolver::SolveForward(Corner& corner) {
     }
 
     wheel.spin = std::clamp(spin, -fastestSpin, fastestSpin);
-    Push(corner.forward, impulse - grip.impulse);
-    grip.impulse = impulse;
-}
-
-void WheelSolver::SolveSideways(Corner& corner) {
-    Grip& grip = corner.sidewaysGrip;
-    const btScalar speed = corner.right.Speed(velocity) - grip.impulse * corner.right.inverseMass;
-    const btScalar impulse = grip.Impulse(-speed, corner.right.inverseMass);
-    Push(corner.right, impulse - grip.impulse);
-    grip.impulse = impulse;
+    return impulse;
 }
 
 void WheelSolver::Report(const Body& body, const Corner& corner) const {

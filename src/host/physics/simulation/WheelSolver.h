@@ -47,6 +47,7 @@ private:
         Wheel* wheel;
         Axis normal, forward, right;
         Grip forwardGrip, sidewaysGrip;
+        btScalar coupling; // the sideways speed that a unit forward impulse adds
         btScalar radius, inverseInertia, spinRetention;
         btScalar strutRatio;     // compression for each metre that the body nears the ground
         btScalar spring, damper; // as set, unless too stiff for so light a body
@@ -63,8 +64,9 @@ private:
     void MeasureLoad(Corner& corner) const;
     void Push(const Axis& axis, btScalar impulse) { velocity.Add(axis.response, impulse); }
     void SolveHardStop(Corner& corner);
-    void SolveForward(Corner& corner);
-    void SolveSideways(Corner& corner);
+    void SolveTire(Corner& corner);
+    /// Spins the wheel on ground that would pass at this speed without its tire, and returns the tire's impulse.
+    btScalar Roll(const Corner& corner, btScalar groundSpeed) const;
     void Report(const Body& body, const Corner& corner) const;
 
     std::vector<Corner> corners;
