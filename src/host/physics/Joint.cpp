@@ -38,6 +38,13 @@ void Joint::SetAutoConfigureConnectedAnchor(bool value) {
         ConfigureAnchor();
 }
 
+void Joint::SetEnableCollision(bool value) {
+    if (std::exchange(settings.enableCollision, value) == value)
+        return;
+    Release();
+    Invalidate();
+}
+
 void Joint::SetBreakForce(float value) {
     if (Accepts(value >= 0.0f, "break force"))
         settings.breakForce = value;
@@ -53,6 +60,7 @@ void Joint::Describe(Fields& fields) {
     fields("anchor", anchor);
     fields("connectedAnchor", connectedAnchor);
     fields("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
+    fields("enableCollision", settings.enableCollision);
     fields("breakForce", settings.breakForce);
     fields("breakTorque", settings.breakTorque);
 }

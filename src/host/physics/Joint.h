@@ -12,9 +12,8 @@ namespace simulation {
 class Link;
 }
 
-/// Ties the rigid body of its object to another, or to the world; the two then pass through each other. Angles count
-/// from how they stood when they were connected. The joint rests while either body is inactive, and destroys itself
-/// when it breaks.
+/// Ties the rigid body of its object to another, or to the world. Angles count from how they stood when they were
+/// connected. The joint rests while either body is inactive, and destroys itself when it breaks.
 class Joint : public PhysicsComponent {
 public:
     ~Joint() override;
@@ -33,6 +32,10 @@ public:
     /// Puts the connected anchor where the anchor is: when switched on, and when the anchor or the body is set.
     bool AutoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor; }
     void SetAutoConfigureConnectedAnchor(bool value);
+
+    /// Whether the two bodies collide; by default they pass through each other.
+    bool EnableCollision() const { return settings.enableCollision; }
+    void SetEnableCollision(bool value);
 
     float BreakForce() const { return settings.breakForce; }
     void SetBreakForce(float value);

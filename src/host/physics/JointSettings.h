@@ -19,6 +19,7 @@ struct JointFreedom {
 struct JointSettings {
     std::array<JointFreedom, 3> linear;
     std::array<JointFreedom, 3> angular;
+    bool enableCollision = false;
     float breakForce = infinity;  // N
     float breakTorque = infinity; // N·m
 };

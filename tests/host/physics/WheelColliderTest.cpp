@@ -204,6 +204,41 @@ TEST_F(WheelColliderTest, SteeringAndSlipArePositiveToTheRight) {
     EXPECT_THAT(car.wheels[0]->WorldPose().rotation * Vector3::right, IsNear(steer * Vector3::right, 0.01f));
 }
 
+TEST_F(WheelColliderTest, LockedFrontWheelsPloughOnAndLockedRearOnesSwingRound) {
+    const auto turnWithLocked = [&](std::initializer_list<int> wheels) {
+        NewWorld();
+        Ground();
+        const Car car = MakeCar();
+        RunAwake(car.body, 0.5, [&] { car.body->SetVelocity({0.0f, 0.0f, 20.0f}); });
+        car.Steer(5.0f);
+        for (const int wheel : wheels)
+            car.wheels[wheel]->SetBrakeTorque(5000.0f);
+        RunAwake(car.body, 1.5);
+        return std::abs(DeltaAngle(0.0f, car.body->Rotation().EulerAngles().y));
+    };
+    const float rolling = turnWithLocked({});
+    EXPECT_LT(turnWithLocked({0, 1}), rolling * 0.1f);
+    EXPECT_GT(turnWithLocked({2, 3}), rolling * 2.0f);
+}
+
+TEST_F(WheelColliderTest, FastCarsMeetHeadOnWithoutClimbingOverEachOther) {
+    const auto middle = [](const Car& car) {
+        return car.body->GetComponentInChildren<Collider>()->WorldBounds().center;
+    };
+    for (const float gap : {20.0f, 20.7f, 21.4f}) {
+        NewWorld();
+        Ground();
+        const Car first = MakeCar();
+        const Car second = MakeCar({0.2f, 0.0f, gap}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        first.body->SetVelocity({0.0f, 0.0f, 60.0f});
+        second.body->SetVelocity({0.0f, 0.0f, -40.0f});
+        float closest = infinity;
+        RunAwake(first.body, 0.3, [&] { closest = Min(closest, middle(second).z - middle(first).z); });
+        EXPECT_NEAR(closest, 4.2f, 0.2f) << gap;
+        EXPECT_NEAR(first.body->Velocity().z + second.body->Velocity().z, 20.0f, 3.0f) << gap;
+    }
+}
+
 TEST_F(WheelColliderTest, InTheAirItSpinsByItsInertiaAndBrakesToAHalt) {
     Box({0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f})->SetTrigger(true);
     const Car car = MakeCar();

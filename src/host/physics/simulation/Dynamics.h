@@ -27,7 +27,7 @@ public:
 
     void Add(Body& body);
     void Remove(Body& body);
-    void Add(btTypedConstraint& constraint) { addConstraint(&constraint, true); }
+    void Add(btTypedConstraint& constraint, bool bodiesCollide) { addConstraint(&constraint, !bodiesCollide); }
     void Remove(btTypedConstraint& constraint) { removeConstraint(&constraint); }
 
     // Bullet walks its list of objects several times in a step. A city's thousands of obstacles are kept off that list,

@@ -4,10 +4,11 @@ namespace host::simulation {
 
 namespace {
 
-constexpr btScalar skin = 1e-3;    // m; keeps a ray that runs along a face inside the box
-constexpr btScalar leeway = 0.05;  // m that a fixture may stray from its expected way
-constexpr int smallestRebuild = 8; // new leaves; fewer cannot unbalance a tree enough to matter
-constexpr int pairedLeaves = 4;    // Bullet joins groups this small by trying every pair, in cubic time
+constexpr btScalar skin = 1e-3;       // m; keeps a ray that runs along a face inside the box
+constexpr btScalar leeway = 0.05;     // m that a fixture may stray from its expected way
+constexpr btScalar stepsForeseen = 8; // for which a moving fixture's box is made large enough, to save updates
+constexpr int smallestRebuild = 8;    // new leaves; fewer cannot unbalance a tree enough to matter
+constexpr int pairedLeaves = 4;       // Bullet joins groups this small by trying every pair, in cubic time
 
 } // namespace
 
@@ -29,8 +30,8 @@ void FixtureTree::Remove(Fixture& fixture) {
 }
 
 void FixtureTree::Update(Fixture& fixture, const btVector3& expectedMotion) {
-    btDbvtVolume bounds = fixture.Bounds();
-    PartOf(fixture).tree.update(fixture.leaf, bounds, expectedMotion, leeway);
+    btDbvtVolume bounds = SweptBounds(fixture.shape->Native(), fixture.pose, expectedMotion);
+    PartOf(fixture).tree.update(fixture.leaf, bounds, expectedMotion * stepsForeseen, leeway);
 }
 
 bool FixtureTree::Rebalance() {

@@ -14,7 +14,7 @@ public:
     void Insert(Fixture& fixture);
     void Remove(Fixture& fixture);
 
-    /// Call after a fixture has moved. Knowing where it is heading saves doing the same again in the next steps.
+    /// Call after a fixture has moved. It will also be found along the motion that is expected of the next step.
     void Update(Fixture& fixture, const btVector3& expectedMotion);
 
     /// Rebuilds what has grown lopsided, as a city does that is inserted street by street. Returns whether that was the

@@ -13,6 +13,7 @@ public:
     /// With no other body, the link holds on to the world.
     Link(Body& body, Body* other, const JointSettings& settings);
 
+    const JointSettings& Settings() const { return settings; }
     btTypedConstraint& Native() { return native; }
     bool Joins(const Body* first, const Body* second) const { return &body == first && other == second; }
     bool Involves(const Body& one) const { return &body == &one || other == &one; }

@@ -104,7 +104,7 @@ void Simulation::WakeAround(const Fixture& fixture) {
 
 void Simulation::Add(Link& link) {
     links.push_back(&link);
-    dynamics.Add(link.Native());
+    dynamics.Add(link.Native(), link.Settings().enableCollision);
     link.WakeBodies();
     dynamics.ForgetContacts(link.Native().getRigidBodyB());
 }

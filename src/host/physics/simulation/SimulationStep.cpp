@@ -8,7 +8,7 @@ namespace {
 
 constexpr btScalar longestBlindMotion = 0.1; // m in a step; a body that moves less cannot get deep into anything
 constexpr btScalar impactDepth = 0.04;       // m that a fast body may sink in, so that the next step finds the contact
-constexpr btScalar stepsForeseen = 8;        // for which a moving fixture's box in the tree is made large enough
+constexpr btScalar pivotDepth = 0.12; // m, once it touches: it may swing round a corner, but not on through the other
 
 } // namespace
 
@@ -84,15 +84,16 @@ void Simulation::LimitMotion(Body& body, btScalar step) {
             continue;
         const btCollisionShape& shape = fixture->shape->Native();
         const btVector3 extents = SweptBounds(shape, btTransform::getIdentity(), Zero()).Extents();
-        const btScalar depth = std::min(impactDepth, extents[extents.minAxis()] / 2);
+        const btScalar deepest = extents[extents.minAxis()] / 2;
         solids.InBox(SweptBounds(shape, fixture->pose, motion), [&](const Fixture& other) {
-            if (!filter.Allows(*fixture, other) || InContact(*fixture, other) ||
+            if (!filter.Allows(*fixture, other) ||
                 (other.body && !body.Native().checkCollideWith(&other.body->Native())))
                 return;
             const btVector3 relative = other.body ? motion - other.body->Velocity().linear * step : motion;
             if (relative.length() < longestBlindMotion ||
                 !Intersect(SweptBounds(shape, fixture->pose, relative), other.Bounds()))
                 return;
+            const btScalar depth = std::min(InContact(*fixture, other) ? pivotDepth : impactDepth, deepest);
             const std::optional<SweepHit> hit = fixture->Sweep(fixture->pose, relative, other, depth);
             if (!hit || hit->fraction <= 0)
                 return;
@@ -110,7 +111,7 @@ void Simulation::Advance(Body& body, btScalar step) {
         return;
     }
     body.Integrate(step * body.freeFraction);
-    Follow(body, body.Velocity().linear * (step * stepsForeseen));
+    Follow(body, body.Velocity().linear * step);
     for (Wheel* wheel : body.Wheels())
         wheel->FinishStep(step);
 }

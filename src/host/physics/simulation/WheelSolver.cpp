@@ -25,6 +25,16 @@ btScalar SidewaysReference(btScalar forwardSpeed, btScalar sidewaysSpeed, btScal
     return std::max(std::sqrt(forwardSpeed * forwardSpeed + sidewaysSpeed * sidewaysSpeed), least);
 }
 
+/// 0 while a braked wheel slips no more than its best grip needs, rising to 1 as it stops turning.
+btScalar Lock(const FrictionCurve& curve, btScalar treadSpeed, btScalar groundSpeed) {
+    const btScalar reference = std::max(std::abs(groundSpeed), reportedStandstill);
+    const btScalar excess =
+        (groundSpeed < 0 ? treadSpeed - groundSpeed : groundSpeed - treadSpeed) - curve.extremumSlip * reference;
+    if (excess <= 0 || curve.extremumSlip >= 1)
+        return 0;
+    return std::min<btScalar>(excess / ((1 - curve.extremumSlip) * reference), 1);
+}
+
 /// A brake takes spin away, and never gives any.
 btScalar Braked(btScalar spin, btScalar loss) {
     return std::copysign(std::max<btScalar>(std::abs(spin) - loss, 0), spin);
@@ -175,8 +185,16 @@ void WheelSolver::MeasureLoad(Corner& corner) const {
     const btScalar sideways = corner.right.Speed(velocity);
     corner.forwardGrip.Set(wheel.settings.forwardFriction, tread - forward,
                            ForwardReference(tread, forward, standstill), loadImpulse);
-    corner.sidewaysGrip.Set(wheel.settings.sidewaysFriction, sideways, SidewaysReference(forward, sideways, standstill),
-                            loadImpulse);
+    const FrictionCurve& sidewaysCurve = wheel.settings.sidewaysFriction;
+    const btScalar speed = SidewaysReference(forward, sideways, standstill);
+    corner.sidewaysGrip.Set(sidewaysCurve, sideways, speed, loadImpulse);
+
+    // A locked tire only rubs, against whichever way it slides. That is why it cannot steer, and why the handbrake
+    // swings the tail out. Wheelspin is left to the scripts, which soften the curves for it themselves.
+    if (const btScalar lock = Lock(wheel.settings.forwardFriction, tread, forward); lock > 0) {
+        const btScalar rubbing = sidewaysCurve.Evaluate(1.0f) * loadImpulse / speed;
+        corner.sidewaysGrip.slope += (rubbing - corner.sidewaysGrip.slope) * lock;
+    }
 }
 
 void WheelSolver::SolveHardStop(Corner& corner) {
