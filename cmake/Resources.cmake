@@ -24,4 +24,20 @@ foreach(font DejaVuSans DejaVuSans-Bold)
     list(APPEND resources ${VELMO_RESOURCES}/Fonts/${font}.ttf)
 endforeach()
 
+# The resources that are made by code. Their program compiles its few sources itself instead of linking the content
+# library, so that it does not wait for the vehicles and the city, or run again when they change.
+add_executable(velmo-assets
+    src/content/AssetsMain.cpp
+    src/content/DefaultInputMap.cpp)
+target_link_libraries(velmo-assets PRIVATE velmo-inputs)
+target_precompile_headers(velmo-assets REUSE_FROM velmo-precompiled)
+
+set(generated ${VELMO_RESOURCES}/Settings/InputsManager_Data.bytes)
+add_custom_command(
+    OUTPUT ${generated}
+    COMMAND velmo-assets ${VELMO_RESOURCES}
+    DEPENDS velmo-assets
+    COMMENT "Generating resources")
+list(APPEND resources ${generated})
+
 add_custom_target(velmo-resources ALL DEPENDS ${resources})

@@ -7,7 +7,7 @@
 
 namespace app {
 
-/// Writes the state of the current world after each physics step, as CSV. Must not outlive that world.
+/// Writes a row of CSV for each active vehicle after each physics step. Must not outlive the current world.
 class Telemetry final : public host::System {
 public:
     /// Writes the header. Throws `std::runtime_error` when the file cannot be made.

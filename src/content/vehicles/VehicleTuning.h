@@ -41,6 +41,7 @@ struct AxleTuning {
     float wheelMass = 25; // kg
     std::string tireCompound;
 
+    float RimRadius() const { return rimDiameter * 0.0254f / 2; }
     void Describe(host::Fields& fields);
 };
 

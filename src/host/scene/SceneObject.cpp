@@ -49,6 +49,8 @@ void SceneObject::SetLayer(int value) {
 }
 
 void SceneObject::SetActive(bool value) {
+    if (value == activeSelf)
+        return;
     activeSelf = value;
     Lifecycle::RefreshActivity(*this);
 }

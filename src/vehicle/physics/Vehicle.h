@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/catalogue/VehicleEngineAccess.h"
 #include "vehicle/core/ToolkitBehaviour.h"
 #include "vehicle/core/settings/SettingsEditorFoldout.h"
@@ -24,11 +25,6 @@ class HingeJoint;
 class MeshRenderer;
 class RigidBody;
 } // namespace host
-
-namespace Trevant::AI {
-class VehicleAIBehaviour;
-enum class UpdateType;
-} // namespace Trevant::AI
 
 namespace Trevant::Base {
 class VehicleCharger;
@@ -242,16 +238,16 @@ public:
 
     /// Whether it has AI behaviours at all, active or not.
     bool IsAI();
-    const std::vector<host::Ref<Trevant::AI::VehicleAIBehaviour>>& AIBehaviours() const;
+    const std::vector<host::Ref<AI::VehicleAIBehaviour>>& AIBehaviours() const;
     /// The first behaviour.
-    host::Ref<Trevant::AI::VehicleAIBehaviour> AI() const;
-    host::Ref<Trevant::AI::VehicleAIBehaviour> ActiveAIBehaviour();
+    host::Ref<AI::VehicleAIBehaviour> AI() const;
+    host::Ref<AI::VehicleAIBehaviour> ActiveAIBehaviour();
     int ActiveAIBehaviourIndex() const { return activeAIBehaviourIndex; }
     /// Any negative index means none. Throws for an index past the last behaviour.
     void SetActiveAIBehaviourIndex(int index);
     void RefreshAIBehaviours();
     /// Runs the behaviours of one pass, and tells whether the active one was among them.
-    bool UpdateAI(Trevant::AI::UpdateType updateType);
+    bool UpdateAI(AI::VehicleAIBehaviour::UpdateType updateType);
 
     // Driving.
 
@@ -339,7 +335,7 @@ private:
     host::Ref<Vehicle> TowingVehicle();
 
     // AI.
-    void ReadInputs(Trevant::AI::UpdateType pass);
+    void ReadInputs(AI::VehicleAIBehaviour::UpdateType pass);
     void FollowActiveAIBehaviour();
 
     // Ignition.
@@ -436,7 +432,7 @@ private:
     WheelList wheels;
     host::Ref<host::RigidBody> rigidbody;
     host::Ref<VehicleChassis> chassis;
-    std::vector<host::Ref<Trevant::AI::VehicleAIBehaviour>> aiBehaviours;
+    std::vector<host::Ref<AI::VehicleAIBehaviour>> aiBehaviours;
     int activeAIBehaviourIndex = 0; // -1 for none
     std::shared_ptr<BehaviourModule> behaviour;
     std::shared_ptr<TransmissionModule> transmission;

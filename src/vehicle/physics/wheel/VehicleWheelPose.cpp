@@ -141,10 +141,10 @@ void VehicleWheel::HeatRim(const WheelModule& module) {
                                   settings.rimEdgeEmissionColor * rimTemperature);
 
     const bool isShown = !module.HideRimEdgePerDefault() || rimTemperature > 0;
-    if (isShown != edge->Owner().ActiveSelf()) {
-        edge->Owner().SetActive(isShown);
-        edge->SetEnabled(isShown); // hiding the edge by default has disabled the renderer too
-    }
+    edge->Owner().SetActive(isShown);
+    // Hiding the edge by default has disabled its renderer too.
+    if (module.HideRimEdgePerDefault())
+        edge->SetEnabled(isShown && vehicle->isBodyVisible);
 }
 
 } // namespace Trevant::Core

@@ -115,7 +115,9 @@ void VehicleWheel::Angles() {
     const SuspensionModule* suspension = Suspension();
     if (!suspension)
         return;
-    Transform().SetLocalRotation(host::Quaternion::identity);
+    // Any write would have the physics mount the collider anew.
+    if (const host::Quaternion turn = Transform().LocalRotation(); turn.x != 0 || turn.y != 0 || turn.z != 0)
+        Transform().SetLocalRotation(host::Quaternion::identity);
 
     const ToolkitSettings& settings = *Settings();
     const bool isPlaying = host::Application::IsPlaying();

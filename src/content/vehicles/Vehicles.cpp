@@ -1,0 +1,176 @@
+#include "content/vehicles/Vehicles.h"
+
+#include "content/vehicles/VehicleModels.h"
+#include "content/vehicles/VehicleTuning.h"
+
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/physics/chassis/VehicleChassis.h"
+#include "vehicle/physics/trailer/VehicleTrailer.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
+#include "vehicle/physics/wheel/VehicleWheel.h"
+
+#include "host/graphics/MeshRenderer.h"
+#include "host/physics/BoxCollider.h"
+#include "host/scene/Scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace content {
+
+using namespace Trevant::Core;
+using host::Vector3;
+using Trevant::Base::VehicleTrailer;
+using Trevant::Base::VehicleTrailerLink;
+
+namespace {
+
+host::Transform& AddChild(std::string name, host::Transform& parent, Vector3 position = {}) {
+    host::Transform& child = host::SceneObject::Create(std::move(name), parent)->Transform();
+    child.SetLocalPosition(position);
+    return child;
+}
+
+/// A solid box over the object's origin, between two heights.
+void AddBox(host::Transform& object, float width, float length, float bottom, float top) {
+    const auto box = object.Owner().AddComponent<host::BoxCollider>();
+    box->SetCenter({0, (bottom + top) / 2, 0});
+    box->SetSize({width, top - bottom, length});
+}
+
+void AddChassis(const VehicleTuning& tuning, Vehicle& vehicle) {
+    const BodyTuning& body = tuning.body;
+    host::Transform& object = AddChild("Chassis", vehicle.Transform());
+    AddBodyModel(tuning, object);
+    AddBox(object, body.width, body.length, body.groundClearance, body.height);
+
+    const auto chassis = object.Owner().AddComponent<VehicleChassis>();
+    vehicle.SetChassis(chassis);
+    chassis->SetEnginePosition(tuning.enginePosition);
+
+    if (tuning.wing) {
+        host::Transform& wing = AddChild("Wing", AddChild("WingMount", object, tuning.wing->mount));
+        AddWingModel(tuning, wing);
+        chassis->wings.emplace_back(tuning.wing->aerodynamics).transform = wing;
+    }
+}
+
+int TireCompoundIndex(const std::string& name) {
+    if (Trevant::Toolkit::HasInternalErrors())
+        return -1;
+    const auto names = Trevant::Toolkit::Settings()->GetTireCompoundsNames(false);
+    return static_cast<int>(std::ranges::find(names, name) - names.begin());
+}
+
+std::shared_ptr<WheelModule> AddWheel(const VehicleTuning& tuning, const AxleTuning& axle, float side, Vehicle& vehicle,
+                                      host::Transform& parent) {
+    const std::string name = fmt::format("{}{}", axle.position > 0 ? "Front" : "Rear", side < 0 ? "Left" : "Right");
+    const Vector3 center{side * axle.track / 2, axle.wheelRadius, axle.position};
+    host::Transform& model = AddChild(name + "Model", parent, center);
+    host::Transform& calliper = AddChild(name + "Calliper", parent, center);
+    const WheelModel parts = AddWheelModel(tuning, axle, side, model, calliper);
+
+    auto entry = std::make_shared<WheelModule>(vehicle);
+    entry->Instance = AddChild(name, parent, center).Owner().AddComponent<VehicleWheel>();
+    entry->SetModel(model);
+    entry->SetRim(parts.rim);
+    entry->SetRimEdgeRenderer(parts.rimEdge);
+    entry->SetTire(parts.tire);
+    entry->SetBrakeDiscRenderer(parts.brakeDisc);
+    entry->SetBrakeCalliper(calliper);
+    entry->SetIsSteerWheel(axle.steers);
+    entry->SetIsMotorWheel(axle.drives);
+
+    entry->Instance->mass = axle.wheelMass;
+    entry->Instance->SetDiameter(axle.rimDiameter);
+    entry->Instance->SetTireCompoundIndex(TireCompoundIndex(axle.tireCompound));
+    return entry;
+}
+
+void AddWheels(const VehicleTuning& tuning, Vehicle& vehicle) {
+    host::Transform& parent = AddChild("Wheels", vehicle.Transform());
+    WheelList wheels;
+    for (const AxleTuning& axle : tuning.axles) {
+        for (const float side : {-1.0f, 1.0f})
+            wheels.push_back(AddWheel(tuning, axle, side, vehicle, parent));
+    }
+    vehicle.SetWheels(std::move(wheels));
+}
+
+template <class Module>
+void Install(const Module& tuned, Module& module, Vehicle& vehicle) {
+    module = tuned;
+    module.BindTo(vehicle);
+}
+
+void AddPowertrain(const VehicleTuning& tuning, Vehicle& vehicle) {
+    BehaviourModule& behaviour = *vehicle.Behaviour();
+    Install(tuning.behaviour, behaviour, vehicle);
+    // The setters derive what a file should not have to repeat: which chargers are fitted, and what they weigh.
+    behaviour.SetAspiration(behaviour.Aspiration());
+    behaviour.SetCurbWeight(behaviour.CurbWeight());
+
+    Install(tuning.transmission, *vehicle.Transmission(), vehicle);
+    Install(tuning.steering, *vehicle.Steering(), vehicle);
+    *vehicle.FrontSuspension() = SuspensionModule(vehicle, tuning.frontSuspension);
+}
+
+void AddTrailerParts(const VehicleTuning& tuning, VehicleTrailer& trailer) {
+    const TrailerTuning& parts = *tuning.trailer;
+    trailer.Behaviour() = parts.behaviour;
+    trailer.Joint() = parts.joint;
+    trailer.FollowerModifier() = parts.followerModifier;
+    trailer.useBrakes = parts.brakes.has_value();
+    if (parts.brakes)
+        *trailer.Brakes() = *parts.brakes;
+
+    host::Transform& stands = AddChild("Stands", trailer.Chassis()->Transform(), {0, 0, parts.standsPosition});
+    AddStandsModel(tuning, stands);
+    AddBox(stands, tuning.body.width / 2, 0.2f, 0, tuning.body.groundClearance);
+    trailer.SetStands(stands);
+    trailer.SetStandsLiftedLocalPosition(stands.LocalPosition() + Vector3::up * parts.standsLift);
+    trailer.SetStandsLiftTime(parts.standsLiftTime);
+}
+
+void AddHitch(const HitchTuning& hitch, Vehicle& vehicle) {
+    const auto link = vehicle.Owner().AddComponent<VehicleTrailerLink>();
+    link->SetLinkPoint(hitch.linkPoint);
+    link->SetLinkRadius(hitch.linkRadius);
+}
+
+Vehicle& Build(const VehicleTuning& tuning, host::SceneObject& root) {
+    Vehicle& vehicle = tuning.trailer ? *root.AddComponent<VehicleTrailer>() : *root.AddComponent<Vehicle>();
+    AddChassis(tuning, vehicle);
+    AddWheels(tuning, vehicle);
+    if (tuning.trailer)
+        AddTrailerParts(tuning, *vehicle.TrailerInstance());
+    else
+        AddPowertrain(tuning, vehicle);
+    if (tuning.hitch)
+        AddHitch(*tuning.hitch, vehicle);
+
+    *vehicle.RearSuspension() = SuspensionModule(vehicle, tuning.rearSuspension);
+    // Last, as it may have to derive the centre of mass from the finished shape.
+    Install(tuning.stability, *vehicle.Stability(), vehicle);
+    return vehicle;
+}
+
+} // namespace
+
+host::Ref<Vehicle> SpawnVehicle(std::string_view name, Vector3 position, float heading) {
+    const auto tuning = VehicleTuning::Load(name);
+    return tuning ? SpawnVehicle(*tuning, position, heading) : nullptr;
+}
+
+host::Ref<Vehicle> SpawnVehicle(const VehicleTuning& tuning, Vector3 position, float heading) {
+    host::Ref<Vehicle> vehicle;
+    host::Assemble([&] {
+        const auto root = host::SceneObject::Create(tuning.displayName);
+        vehicle = Build(tuning, *root);
+        root->Transform().SetPositionAndRotation(position, host::Quaternion::Euler(0, heading, 0));
+    });
+    return vehicle;
+}
+
+} // namespace content

@@ -1,0 +1,114 @@
+// The vehicle's life in the scene: its callbacks, and the order of its steps.
+
+#include "vehicle/physics/Vehicle.h"
+
+#include "vehicle/physics/chassis/VehicleChassis.h"
+#include "vehicle/physics/modules/BehaviourModule.h"
+#include "vehicle/physics/modules/StabilityModule.h"
+#include "vehicle/physics/modules/SteeringModule.h"
+#include "vehicle/physics/modules/TransmissionModule.h"
+#include "vehicle/physics/wheel/GroundModule.h"
+#include "vehicle/physics/wheel/SuspensionModule.h"
+#include "vehicle/physics/wheel/WheelAccess.h"
+#include "vehicle/physics/wheel/WheelModule.h"
+#include "vehicle/physics/wheel/WheelStatsAccess.h"
+
+#include "host/assets/Fields.h"
+#include "host/physics/RigidBody.h"
+
+namespace Trevant::Core {
+
+using UpdateType = AI::VehicleAIBehaviour::UpdateType;
+
+Vehicle::Vehicle() = default;
+
+Vehicle::Vehicle(AsTrailer) : isTrailer(true) {}
+
+Vehicle::~Vehicle() = default;
+
+void Vehicle::OnCreate() {
+    if (!Awaken())
+        Restart();
+}
+
+void Vehicle::OnEnable() {
+    if (!Awaken())
+        Restart();
+}
+
+void Vehicle::OnFrame() {
+    if (!Awaken())
+        return;
+
+    ReadInputs(UpdateType::NormalUpdate);
+    StartOrShutEngine();
+    LaunchControl();
+    GearBox();
+    LightInputs();
+    VehicleReset();
+}
+
+void Vehicle::OnPhysicsStep() {
+    if (!Awaken())
+        return;
+
+    ReadInputs(UpdateType::FixedUpdate);
+    stats.FixedUpdate(*this);
+    WeightDistribution();
+    UpdateEngine();
+
+    CounterSteer();
+    Steer();
+    ArcadeSteerHelpers();
+    Burnouts();
+
+    AntiSwayBars();
+    Brakes();
+    ABS();
+    ESP();
+    Aerodynamics();
+
+    Donuts();
+    Drift();
+}
+
+void Vehicle::OnLateFrame() {
+    if (!Awaken())
+        return;
+
+    if (!isTrailer)
+        ReadInputs(UpdateType::LateUpdate);
+}
+
+void Vehicle::OnDisable() {
+    // The vehicle comes back without a restart, so nothing may be left waiting for a routine that has ended.
+    StopAllRoutines();
+    if (stats.isChangingGear)
+        FinishGearChange();
+    canShiftDown = true;
+    isNOSGettingReady = false;
+    stats.isEngineStarting = false;
+
+    EndGhostPeriod();
+    inputs.StopRumble();
+}
+
+void Vehicle::OnDestroy() {
+    host::Destroy(rigidbody);
+}
+
+void Vehicle::Describe(host::Fields& fields) {
+    fields("wheels", wheels);
+    fields("rigidbody", rigidbody);
+    fields("chassis", chassis);
+    fields("aiBehaviours", aiBehaviours);
+    fields("activeAIBehaviourIndex", activeAIBehaviourIndex);
+    fields("behaviour", behaviour);
+    fields("transmission", transmission);
+    fields("steering", steering);
+    fields("frontSuspension", frontSuspension);
+    fields("rearSuspension", rearSuspension);
+    fields("stability", stability);
+}
+
+} // namespace Trevant::Core

@@ -1,0 +1,180 @@
+// Deciding when to change gear, and to which.
+
+#include "vehicle/physics/Vehicle.h"
+
+#include "vehicle/catalogue/VehicleEngine.h"
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/physics/modules/BehaviourModule.h"
+#include "vehicle/physics/modules/StabilityModule.h"
+#include "vehicle/physics/modules/TransmissionModule.h"
+
+#include "utilities/Utility.h"
+
+namespace Trevant::Core {
+
+void Vehicle::GearBox() {
+    if (stats.isChangingGear || groups.motorWheels.empty())
+        return;
+
+    const float speed = GearboxSpeed();
+    if (isAIActive && activeAIBehaviourIndex >= 0)
+        AutoGearboxShiftUpDown(speed);
+    else if (Settings()->ManualTransmission())
+        ShiftManually(speed);
+    else
+        ShiftAutomatically(speed);
+    ServeGearRequest();
+}
+
+/// The forward speed in km/h, raised by up to a quarter for wheelspin.
+float Vehicle::GearboxSpeed() const {
+    const float slip = stats.averageMotorWheelsForwardSlip * Utility::InvertSign(inputs.Direction < 0);
+    return stats.localVelocity.z * 3.6f * (1 + Utility::Clamp(slip, 0.0f, 0.25f));
+}
+
+void Vehicle::ShiftAutomatically(float speed) {
+    if (!stats.isEngineRunning) {
+        if (!stats.isNeutral)
+            RequestChangeGear(neutralGear);
+    } else if (stats.isNeutral) {
+        ShiftFromNeutral(speed);
+    } else if (stats.isReversing) {
+        ShiftFromReverse(speed);
+    } else {
+        ShiftFromForward(speed);
+    }
+}
+
+void Vehicle::ShiftFromNeutral(float speed) {
+    const float clutch = inputs.ClutchPedalOrHandbrake;
+    const bool pullsAway = inputs.FuelPedal * (1 - BrakeAgainstThrottle()) - clutch > 0;
+    const bool rolls = host::RoundToInt(speed * (1 - clutch)) > 0;
+    if (pullsAway || rolls)
+        RequestSearchGear(speed, 1);
+    else if (speed < 1 && AsksForReverse())
+        RequestChangeGear(reverseGear);
+}
+
+void Vehicle::ShiftFromReverse(float speed) {
+    TransmissionModule& gearbox = *Transmission();
+    const float fastestToLeave = (4 * gearbox.GetMinSpeedTarget(-1, 0) + gearbox.GetSpeedTarget(-1, 0)) * -0.2f;
+    const bool asksForForward = inputs.FuelPedal * (1 - inputs.BrakePedal) - inputs.ClutchPedalOrHandbrake > 0;
+
+    if (speed >= fastestToLeave && asksForForward)
+        RequestSearchGear(speed, 1);
+    else if (Utility::Round(speed, 1) == 0 && !AsksForReverse())
+        RequestChangeGear(neutralGear);
+    else if (host::RoundToInt(stats.currentSpeed) < 1 && IsLeftIdling())
+        RequestChangeGear(neutralGear);
+}
+
+void Vehicle::ShiftFromForward(float speed) {
+    if (speed < 1 && AsksForReverse()) {
+        RequestChangeGear(reverseGear);
+    } else if (speed < 1 && inputs.FuelPedal - BrakeAgainstThrottle() - inputs.ClutchPedalOrHandbrake <= 0) {
+        RequestChangeGear(neutralGear);
+    } else {
+        AutoGearboxShiftUpDown(speed);
+        if (host::RoundToInt(stats.currentSpeed) <= 1 && IsLeftIdling())
+            RequestChangeGear(neutralGear);
+    }
+}
+
+bool Vehicle::AsksForReverse() const {
+    return inputs.BrakePedal * (1 - inputs.FuelPedal) - inputs.ClutchPedalOrHandbrake > 0;
+}
+
+bool Vehicle::IsLeftIdling() const {
+    return canShiftDown && host::Approximately(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f), 0);
+}
+
+/// Where burnouts are not allowed, the brake pedal cancels the throttle.
+float Vehicle::BrakeAgainstThrottle() {
+    return GearboxAllowsBurnouts() ? 0 : inputs.BrakePedal;
+}
+
+bool Vehicle::GearboxAllowsBurnouts() {
+    return Transmission()->Gearbox() == GearboxType::Manual || Settings()->burnoutsForAutomaticTransmissions;
+}
+
+void Vehicle::AutoGearboxShiftUpDown(float averageSpeed) {
+    const int gear = stats.currentGear;
+    if (gear + 1 < Transmission()->GearsCount() && averageSpeed > GearShiftSpeed(gear)) {
+        RequestChangeGear(gear + 1);
+    } else if (canShiftDown && gear > 0) {
+        // Under power the gear is held a little longer, as the change itself costs speed.
+        const float margin = Utility::Lerp(1.0f, 0.9f, inputs.RawFuel - inputs.ClutchPedalOrHandbrake);
+        if (averageSpeed < GearShiftSpeed(gear - 1) * margin)
+            RequestChangeGear(gear - 1);
+    }
+}
+
+void Vehicle::ShiftManually(float speed) {
+    const bool inForwardGear = !stats.isNeutral && !stats.isReversing;
+    const bool inTopGear = inForwardGear && stats.currentGear + 1 >= Transmission()->GearsCount();
+
+    if (inputs.GearShiftUpWasPressed && !inTopGear) {
+        RequestChangeGear(inForwardGear ? stats.currentGear + 1 : stats.isReversing ? neutralGear : 0);
+    } else if (inputs.GearShiftDownWasPressed) {
+        if (stats.currentGear > 0)
+            RequestChangeGear(stats.currentGear - 1);
+        else if (inputs.Direction == 1)
+            RequestChangeGear(neutralGear);
+        else if (!Settings()->useEngineStalling || speed < Transmission()->GetMinSpeedTarget(1, 0))
+            RequestChangeGear(reverseGear);
+    }
+}
+
+void Vehicle::ServeGearRequest() {
+    switch (gearRequest) {
+    case GearRequest::None:
+        return;
+    case GearRequest::Forward:
+        return RequestChangeGear(0);
+    case GearRequest::Neutral:
+        return RequestChangeGear(neutralGear);
+    case GearRequest::Reverse:
+        return RequestChangeGear(reverseGear);
+    case GearRequest::Up:
+        return RequestChangeGear(stats.currentGear + inputs.Direction);
+    case GearRequest::Down:
+        return RequestChangeGear(stats.currentGear + inputs.Direction - 2);
+    }
+}
+
+float Vehicle::GearShiftSpeed(int gear) {
+    TransmissionModule& gearbox = *Transmission();
+    const float fastest = gearbox.GetShiftUpSpeed(1, gear) * Utility::Max(gearbox.Efficiency(), 0.25f);
+    return fastest * Utility::InverseLerp(gearbox.GetMinSpeedTarget(1, gear) / fastest, 1.0f, gearShiftRPMFactor);
+}
+
+void Vehicle::RefreshGearShiftRPMFactor() {
+    if (!Engine())
+        return;
+
+    const float maximumRPM = Engine()->MaximumRPM();
+    const float multiplier = Transmission()->GearShiftTorqueMultiplier();
+    if (host::Approximately(multiplier, 0)) {
+        gearShiftRPMFactor = 1;
+        return;
+    }
+
+    float rpm = Behaviour()->PeakTorqueRPM();
+    if (!host::Approximately(multiplier, 1)) {
+        const host::AnimationCurve& curve = Behaviour()->TorqueCurve();
+        const float shiftTorque = Transmission()->GearShiftTorque();
+        while (rpm <= maximumRPM && curve.Evaluate(rpm) > shiftTorque)
+            ++rpm;
+        rpm = Utility::Min(rpm, maximumRPM);
+    }
+    gearShiftRPMFactor = rpm / maximumRPM;
+}
+
+void Vehicle::LaunchControl() {
+    const bool usable = Stability()->UseLaunchControl() && stats.isEngineRunning && !stats.isEngineStarting;
+    const bool armed = stats.isLaunchControlActive != inputs.LaunchControlSwitchWasPressed;
+    stats.isLaunchControlActive = usable && armed && Utility::Round(stats.averageMotorWheelsSpeed, 1) == 0 &&
+                                  Utility::Round(stats.currentSpeed, 1) == 0;
+}
+
+} // namespace Trevant::Core

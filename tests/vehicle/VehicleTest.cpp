@@ -1,0 +1,68 @@
+#include "vehicle/VehicleTest.h"
+
+#include "content/vehicles/VehicleTuning.h"
+
+#include "vehicle/core/VehicleManager.h"
+
+#include "host/input/Devices.h"
+#include "host/physics/BoxCollider.h"
+
+VehicleTest::VehicleTest() {
+    Furnish();
+}
+
+void VehicleTest::NewWorld() {
+    WorldTest::NewWorld();
+    Furnish();
+}
+
+void VehicleTest::Furnish() {
+    Trevant::ToolkitSettings::LoadData();
+    ground = host::SceneObject::Create("Ground");
+    const auto slab = ground->AddComponent<host::BoxCollider>();
+    slab->SetCenter({0, -0.5f, 0});
+    slab->SetSize({8000, 1, 8000});
+}
+
+content::VehicleTuning& VehicleTest::Tuning(std::string_view name) {
+    return *content::VehicleTuning::Load(name);
+}
+
+VehicleTest::Vehicle& VehicleTest::Spawn(std::string_view name, host::Vector3 position, float heading) {
+    const auto registry = Trevant::VehicleManager::GetOrCreateInstance();
+    car = content::SpawnVehicle(name, position, heading);
+    registry->SetPlayerTarget(car);
+    RunSeconds(0.5);
+    return *car;
+}
+
+void VehicleTest::Press(Key key) {
+    host::Devices::Current().Keyboard().Feed(key, true);
+}
+
+void VehicleTest::Release(Key key) {
+    host::Devices::Current().Keyboard().Feed(key, false);
+}
+
+void VehicleTest::Tap(Key key, double frameTime) {
+    Press(key);
+    RunFrames(1, frameTime);
+    Release(key);
+    RunFrames(1, frameTime);
+}
+
+void VehicleTest::StartEngine() {
+    if (!car->Stats().isEngineRunning)
+        Tap(Key::F);
+    RunUntil([&] { return car->Stats().isEngineRunning && !car->Stats().isEngineStarting; }, 5);
+    RunSeconds(0.5);
+}
+
+double VehicleTest::AccelerateTo(float speed, double frameTime) {
+    if (!car->Stats().isEngineRunning)
+        StartEngine();
+    Press(Key::W);
+    const double seconds = RunUntil([&] { return Speed() >= speed; }, 60, frameTime);
+    Release(Key::W);
+    return seconds;
+}

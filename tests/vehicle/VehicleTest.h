@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/vehicles/Vehicles.h"
+#include "host/input/Key.h"
+#include "support/WorldTest.h"
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/physics/Vehicle.h"
+
+/// A world with the shipped settings and input map, and level asphalt for kilometres round the origin. Vehicles are
+/// driven as a player drives them, through key events.
+class VehicleTest : public WorldTest {
+protected:
+    using Key = host::Key;
+    using Vehicle = Trevant::Core::Vehicle;
+
+    VehicleTest();
+
+    /// Ends the world and begins another like it.
+    void NewWorld();
+
+    static Trevant::ToolkitSettings& Settings() { return *Trevant::Toolkit::Settings(); }
+    /// The loaded tuning, for changing before `Spawn`. It is read anew for each world.
+    static content::VehicleTuning& Tuning(std::string_view name = "Coupe");
+
+    /// Spawns a vehicle, makes it `car` and the player's, and lets it settle on its springs.
+    Vehicle& Spawn(std::string_view name = "Coupe", host::Vector3 position = {}, float heading = 0);
+
+    static void Press(Key key);
+    static void Release(Key key);
+    /// Presses a key for one frame, and runs one more after its release.
+    void Tap(Key key, double frameTime = 0.02);
+
+    /// Starts `car`'s engine, and waits until it idles.
+    void StartEngine();
+    /// Holds the throttle until `car` reaches a speed in km/h, starting the engine first if need be, and lets go.
+    /// Returns the seconds that the run took.
+    double AccelerateTo(float speed, double frameTime = 0.02);
+
+    /// Of `car`, in km/h; negative when it goes backwards.
+    float Speed() const { return car->Stats().localVelocity.z * 3.6f; }
+    /// Of `car`, in degrees from -180 to 180; positive is to the right.
+    float Heading() const { return host::DeltaAngle(0, car->Transform().EulerAngles().y); }
+
+    host::Ref<host::SceneObject> ground;
+    host::Ref<Vehicle> car;
+
+private:
+    void Furnish();
+};

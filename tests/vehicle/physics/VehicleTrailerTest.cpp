@@ -1,0 +1,118 @@
+#include "vehicle/VehicleTest.h"
+
+#include "content/vehicles/VehicleTuning.h"
+
+#include "vehicle/physics/trailer/VehicleTrailer.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
+
+#include "host/physics/ConfigurableJoint.h"
+
+using host::Vector3;
+using Trevant::Base::VehicleTrailer;
+
+namespace {
+
+constexpr Vector3 hitch{0, 0.45f, -2.5f};
+constexpr Vector3 coupling{0, 0.45f, 2.4f};
+
+/// The coupe with a hitch, and a small unbraked trailer.
+class TrailerTest : public VehicleTest {
+protected:
+    /// Parks the trailer with its coupling a distance behind the hitch.
+    void SpawnRig(float gap) {
+        Tuning().hitch = {.linkPoint = hitch};
+        Spawn();
+
+        content::VehicleTuning& tuning = *host::Create<content::VehicleTuning>();
+        tuning.displayName = "Trailer";
+        tuning.body = {.length = 2.6f, .width = 1.4f, .height = 1, .groundClearance = 0.4f};
+        tuning.axles = {{.position = -0.2f, .track = 1.7f, .tireCompound = Tuning().axles[0].tireCompound}};
+        tuning.trailer.emplace().behaviour.SetCurbWeight(500);
+        tuning.trailer->joint.SetPosition(coupling);
+        trailer = content::SpawnVehicle(tuning, hitch - coupling + Vector3::back * gap)->TrailerInstance();
+    }
+
+    bool IsLinked() const { return static_cast<bool>(trailer->Joint().ConnectedVehicle()); }
+    float StandsHeight() const { return trailer->Stands()->LocalPosition().y; }
+    float Gap() const {
+        return host::Distance(trailer->Transform().TransformPoint(coupling), car->TrailerLink()->WorldLinkPoint());
+    }
+
+    void MoveCar(float metres) {
+        car->Transform().Translate(Vector3::forward * metres);
+        RunFrames(3);
+    }
+
+    host::Ref<VehicleTrailer> trailer;
+};
+
+TEST_F(TrailerTest, LinksWithinReachLiftsItsStandsAndIsDrawnOnToTheHitch) {
+    SpawnRig(0.4f);
+    trailer->Joint().SetBreakForce(1e6f);
+    RunSeconds(1);
+    EXPECT_FALSE(IsLinked());
+
+    MoveCar(-0.1f);
+    ASSERT_TRUE(IsLinked());
+    EXPECT_NEAR(RunUntil([&] { return StandsHeight() > 0.2999f; }, 5), 2, 0.1);
+    EXPECT_EQ(trailer->GetComponent<host::ConfigurableJoint>()->BreakForce(), host::infinity);
+    RunSeconds(3);
+    EXPECT_LT(Gap(), 0.01f);
+    EXPECT_EQ(trailer->GetComponent<host::ConfigurableJoint>()->BreakForce(), 1e6f);
+}
+
+TEST_F(TrailerTest, FollowsThroughATurnAndReportsReverse) {
+    SpawnRig(0);
+    ASSERT_TRUE(IsLinked());
+    EXPECT_FLOAT_EQ(StandsHeight(), 0.3f);
+
+    AccelerateTo(25);
+    Press(Key::D);
+    RunUntil([&] { return Heading() > 80; }, 10);
+    Release(Key::D);
+    AccelerateTo(60);
+    EXPECT_LT(host::Angle(trailer->Transform().Rotation(), car->Transform().Rotation()), 5);
+    EXPECT_LT(Gap(), 0.05f);
+
+    Press(Key::S);
+    EXPECT_LT(RunUntil([&] { return trailer->Stats().isReversing; }, 8), 8);
+}
+
+TEST_F(TrailerTest, OnePressLetsGoAtAnyFrameRateAndItRelinksOnlyAfterLeaving) {
+    for (const double frameRate : {20, 144}) {
+        SCOPED_TRACE(frameRate);
+        NewWorld();
+        SpawnRig(0);
+        RunSeconds(1);
+        Tap(Key::T, 1 / frameRate);
+        EXPECT_NEAR(RunUntil([&] { return !IsLinked(); }, 5, 1 / frameRate), 2, 0.15);
+        EXPECT_EQ(StandsHeight(), 0);
+
+        MoveCar(0.9f);
+        MoveCar(-0.9f);
+        EXPECT_FALSE(IsLinked());
+        MoveCar(1.1f);
+        MoveCar(-1.1f);
+        EXPECT_TRUE(IsLinked());
+    }
+}
+
+TEST_F(TrailerTest, ManualLinkingTakesOnePressAndNoneFromAfar) {
+    for (const double frameRate : {20, 144}) {
+        SCOPED_TRACE(frameRate);
+        NewWorld();
+        Settings().linkTrailerManually = true;
+        SpawnRig(0);
+        RunSeconds(1);
+        MoveCar(5);
+        Tap(Key::T);
+        MoveCar(-5);
+        ASSERT_FALSE(IsLinked());
+
+        Tap(Key::T, 1 / frameRate);
+        RunSeconds(3, 1 / frameRate);
+        EXPECT_TRUE(IsLinked() && trailer->LiftStands);
+    }
+}
+
+} // namespace
