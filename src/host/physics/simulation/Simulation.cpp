@@ -126,19 +126,21 @@ void Simulation::SetGravity(const btVector3& value) {
         body->Wake();
 }
 
-FixtureHit Simulation::Raycast(const FixtureTree& tree, Segment ray, std::uint32_t layers, const Body* except) {
-    FixtureHit nearest;
-    tree.AlongRay(ray, [&](Fixture& fixture) {
-        if ((layers >> fixture.layer & 1) == 0 || (except && fixture.body == except))
-            return;
-        const std::optional<SurfaceHit> hit = fixture.Raycast(ray);
-        // Of two surfaces in one plane the newer is taken, as a patch that is laid on the ground lies on top of it.
-        if (!hit || (nearest.fixture && hit->distance == ray.length && fixture.serial < nearest.fixture->serial))
-            return;
-        nearest = {&fixture, *hit};
-        ray.length = hit->distance;
-    });
-    return nearest;
+FixtureHit Simulation::Raycast(const FixtureTree& tree, const Segment& ray, std::uint32_t layers) {
+    NearestHit nearest{ray, layers};
+    tree.AlongRay(nearest.ray, [&](Fixture& fixture) { nearest.Try(fixture); });
+    return nearest.hit;
+}
+
+void Simulation::NearestHit::Try(Fixture& fixture) {
+    if ((layers >> fixture.layer & 1) == 0)
+        return;
+    const std::optional<SurfaceHit> surface = fixture.Raycast(ray);
+    // Of two surfaces in one plane the newer is taken, as a patch that is laid on the ground lies on top of it.
+    if (!surface || (hit.fixture && surface->distance == ray.length && fixture.serial < hit.fixture->serial))
+        return;
+    hit = {&fixture, *surface};
+    ray.length = surface->distance;
 }
 
 } // namespace host::simulation

@@ -62,10 +62,19 @@ public:
     const FixtureTree& Solids() const { return solids; }
     const FixtureTree& Triggers() const { return triggers; }
 
-    /// The nearest fixture of a tree on the given layers, other than those of one body.
-    static FixtureHit Raycast(const FixtureTree& tree, Segment ray, std::uint32_t layers, const Body* except = nullptr);
+    /// The nearest fixture of a tree on the given layers.
+    static FixtureHit Raycast(const FixtureTree& tree, const Segment& ray, std::uint32_t layers);
 
 private:
+    /// A ray that gets shorter with each fixture that it meets.
+    struct NearestHit {
+        Segment ray;
+        std::uint32_t layers;
+        FixtureHit hit;
+
+        void Try(Fixture& fixture);
+    };
+
     /// A contact point, on its way into a touch.
     struct Sample {
         Touch touch;
@@ -78,7 +87,7 @@ private:
     void WakeAround(const Fixture& fixture);
 
     void Accelerate(Body& body, btScalar step);
-    void FindGround(Wheel& wheel, const Motion& acceleration, btScalar step);
+    void FindGround(const Body& body, const Motion& acceleration, btScalar step);
     void LimitMotion(Body& body, btScalar step);
     void Advance(Body& body, btScalar step);
 
@@ -99,9 +108,13 @@ private:
     std::vector<Fixture*> walkers;
     std::vector<Fixture*> fixturesById;
     std::vector<int> freeIds;
-    std::vector<Sample> samples;
     std::vector<Touch> touches;
     std::vector<ContactPoint> points;
+
+    // Working space, kept so that a step allocates nothing.
+    std::vector<Segment> struts;
+    std::vector<Fixture*> underfoot;
+    std::vector<Sample> samples;
 };
 
 } // namespace host::simulation

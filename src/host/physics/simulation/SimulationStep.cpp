@@ -53,8 +53,7 @@ void Simulation::Accelerate(Body& body, btScalar step) {
         // Joints are solved after the wheels, which would let a trailer drag a braked car a little in every step. So
         // the wheels reckon with the pull of the last step, and it is taken out again for Bullet to find anew.
         acceleration.Add(jointAcceleration, 1);
-        for (Wheel* wheel : body.Wheels())
-            FindGround(*wheel, acceleration, step);
+        FindGround(body, acceleration, step);
         velocity = wheelSolver.Solve(body, acceleration, gravity.length(), step);
         velocity.Add(jointAcceleration, -step);
     }
@@ -62,15 +61,33 @@ void Simulation::Accelerate(Body& body, btScalar step) {
     body.approach = body.Velocity();
 }
 
-void Simulation::FindGround(Wheel& wheel, const Motion& acceleration, btScalar step) {
-    // The ray reaches as far as the wheel may fall in this step, or a fast landing would begin under the ground.
-    Segment strut = wheel.Strut();
-    const btVector3 velocity = wheel.body->PointVelocity(strut.origin) + acceleration.linear * step;
-    strut.length += std::max<btScalar>(velocity.dot(strut.direction) * step, 0);
+void Simulation::FindGround(const Body& body, const Motion& acceleration, btScalar step) {
+    // A ray reaches as far as its wheel may fall in this step, or a fast landing would begin under the ground.
+    struts.clear();
+    btDbvtVolume range = btDbvtVolume::FromCR(body.WorldCenterOfMass(), 0);
+    for (const Wheel* wheel : body.Wheels()) {
+        Segment& strut = struts.emplace_back(wheel->Strut());
+        const btVector3 velocity = body.PointVelocity(strut.origin) + acceleration.linear * step;
+        strut.length += std::max<btScalar>(velocity.dot(strut.direction) * step, 0);
+        const btVector3 ends[] = {strut.origin, strut.At(strut.length)};
+        Merge(range, btDbvtVolume::FromPoints(ends, 2), range);
+    }
 
-    wheel.ground = {};
-    if (const FixtureHit hit = Raycast(solids, strut, filter.MaskOf(wheel.layer), wheel.body); hit.fixture)
-        wheel.Touch(strut, *hit.fixture, hit.surface);
+    // One search of the tree serves all the wheels.
+    underfoot.clear();
+    solids.InBox(range, [&](Fixture& fixture) {
+        if (fixture.body != &body)
+            underfoot.push_back(&fixture);
+    });
+    for (std::size_t index = 0; index < struts.size(); ++index) {
+        Wheel& wheel = *body.Wheels()[index];
+        NearestHit nearest{struts[index], filter.MaskOf(wheel.layer)};
+        for (Fixture* fixture : underfoot)
+            nearest.Try(*fixture);
+        wheel.ground = {};
+        if (nearest.hit.fixture)
+            wheel.Touch(struts[index], *nearest.hit.fixture, nearest.hit.surface);
+    }
 }
 
 /// Bullet finds contacts only where bodies already overlap, and a fast car covers more than a metre in a step. Such a

@@ -69,7 +69,7 @@ btScalar WheelSolver::Grip::Impulse(btScalar slipSpeed, btScalar inverseMass) co
 // Calls are a good part of the cost of a sub-step, so all that this uses is inlined.
 [[gnu::flatten]] Motion WheelSolver::Solve(const Body& body, const Motion& acceleration, btScalar gravity,
                                            btScalar stepLength) {
-    velocity = body.Velocity();
+    Motion velocity = body.Velocity();
     const BodySettings& settings = body.Settings();
     const bool slow = velocity.linear.length() < settings.subStepSpeedThreshold;
     const int subSteps = slow ? settings.subStepsBelowThreshold : settings.subStepsAboveThreshold;
@@ -79,25 +79,25 @@ btScalar WheelSolver::Grip::Impulse(btScalar slipSpeed, btScalar inverseMass) co
 
     for (int done = 0; done < subSteps; ++done) {
         for (Corner& corner : corners)
-            MeasureLoad(corner);
+            MeasureLoad(corner, velocity);
 
         // Starting from the tires' last answers leaves little to correct, so no wheel gains by being solved first.
         velocity.Add(acceleration, subStep);
         for (const Corner& corner : corners) {
-            Push(corner.normal, corner.springImpulse);
-            Push(corner.forward, corner.forwardGrip.impulse);
-            Push(corner.right, corner.sidewaysGrip.impulse);
+            velocity.Add(corner.normal.response, corner.springImpulse);
+            velocity.Add(corner.forward.response, corner.forwardGrip.impulse);
+            velocity.Add(corner.right.response, corner.sidewaysGrip.impulse);
         }
         for (Corner& corner : corners) {
-            SolveHardStop(corner);
-            SolveTire(corner);
+            SolveHardStop(corner, velocity);
+            SolveTire(corner, velocity);
             corner.totalImpulse +=
                 {corner.forwardGrip.impulse, corner.springImpulse + corner.stopImpulse, corner.sidewaysGrip.impulse};
         }
     }
 
     for (const Corner& corner : corners)
-        Report(body, corner);
+        Report(body, corner, velocity);
     return velocity;
 }
 
@@ -171,7 +171,7 @@ WheelSolver::Corner WheelSolver::MakeCorner(const Body& body, Wheel& wheel, btSc
     return corner;
 }
 
-void WheelSolver::MeasureLoad(Corner& corner) const {
+void WheelSolver::MeasureLoad(Corner& corner, const Motion& velocity) const {
     Wheel& wheel = *corner.wheel;
     const btScalar compressionSpeed = -corner.normal.Speed(velocity) * corner.strutRatio;
     wheel.compression += compressionSpeed * subStep;
@@ -197,16 +197,16 @@ void WheelSolver::MeasureLoad(Corner& corner) const {
     }
 }
 
-void WheelSolver::SolveHardStop(Corner& corner) {
+void WheelSolver::SolveHardStop(Corner& corner, Motion& velocity) {
     const btScalar excess = -corner.normal.Speed(velocity) - corner.closingLimit;
     corner.stopImpulse = 0;
     if (excess > 0) {
         corner.stopImpulse = excess / corner.normal.inverseMass;
-        Push(corner.normal, corner.stopImpulse);
+        velocity.Add(corner.normal.response, corner.stopImpulse);
     }
 }
 
-void WheelSolver::SolveTire(Corner& corner) {
+void WheelSolver::SolveTire(Corner& corner, Motion& velocity) const {
     // Both speeds are read before either push, and the second is corrected for the first: half the waiting for results.
     Grip& forward = corner.forwardGrip;
     Grip& sideways = corner.sidewaysGrip;
@@ -218,8 +218,8 @@ void WheelSolver::SolveTire(Corner& corner) {
     const btScalar sidewaysChange = sideways.Impulse(-slip, corner.right.inverseMass) - sideways.impulse;
     forward.impulse += forwardChange;
     sideways.impulse += sidewaysChange;
-    Push(corner.forward, forwardChange);
-    Push(corner.right, sidewaysChange);
+    velocity.Add(corner.forward.response, forwardChange);
+    velocity.Add(corner.right.response, sidewaysChange);
 }
 
 btScalar WheelSolver::Roll(const Corner& corner, btScalar groundSpeed) const {
@@ -248,7 +248,7 @@ btScalar WheelSolver::Roll(const Corner& corner, btScalar groundSpeed) const {
     return impulse;
 }
 
-void WheelSolver::Report(const Body& body, const Corner& corner) const {
+void WheelSolver::Report(const Body& body, const Corner& corner, const Motion& velocity) const {
     Wheel& wheel = *corner.wheel;
     WheelGround& ground = wheel.ground;
     wheel.forwardForce = corner.forwardGrip.impulse / subStep;

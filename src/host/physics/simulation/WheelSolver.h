@@ -61,17 +61,16 @@ private:
     Corner MakeCorner(const Body& body, Wheel& wheel, btScalar weight) const;
     void ShareWeight(const Body& body);
 
-    void MeasureLoad(Corner& corner) const;
-    void Push(const Axis& axis, btScalar impulse) { velocity.Add(axis.response, impulse); }
-    void SolveHardStop(Corner& corner);
-    void SolveTire(Corner& corner);
+    // The velocity is handed from call to call, and is no member, so that it can stay in registers.
+    void MeasureLoad(Corner& corner, const Motion& velocity) const;
+    static void SolveHardStop(Corner& corner, Motion& velocity);
+    void SolveTire(Corner& corner, Motion& velocity) const;
     /// Spins the wheel on ground that would pass at this speed without its tire, and returns the tire's impulse.
     btScalar Roll(const Corner& corner, btScalar groundSpeed) const;
-    void Report(const Body& body, const Corner& corner) const;
+    void Report(const Body& body, const Corner& corner, const Motion& velocity) const;
 
     std::vector<Corner> corners;
     std::vector<btScalar> shares; // of the body's weight, for each wheel
-    Motion velocity;
     btScalar step = 0;
     btScalar subStep = 0;
 };
