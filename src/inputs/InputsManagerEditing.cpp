@@ -24,10 +24,10 @@ void RequireInput(const std::shared_ptr<Input>& input) {
         throw host::ArgumentError("The argument `input` cannot be `null`", "input");
 }
 
-bool RefusedInPlay(std::string_view action) {
+bool RefusedInPlay(std::string_view message) {
     if (!host::Application::IsPlaying())
         return false;
-    host::Console::Error(fmt::format("<b>Inputs Manager:</b> Cannot {} in Play Mode", action));
+    host::Console::Error(message);
     return true;
 }
 
@@ -50,7 +50,7 @@ void Insert(int index, std::shared_ptr<Input> input) {
 
 template <class Selector>
 void Replace(Selector old, std::shared_ptr<Input> input) {
-    if (RefusedInPlay("set input"))
+    if (RefusedInPlay("<b>Inputs Manager:</b> Cannot set input in Play Mode"))
         return;
     RequireInput(input);
     const int index = InputsManager::GetInputIndex(old);
@@ -61,7 +61,7 @@ void Replace(Selector old, std::shared_ptr<Input> input) {
 
 template <class Selector>
 void Remove(Selector input) {
-    if (RefusedInPlay("remove input"))
+    if (RefusedInPlay("<b>Inputs Manager:</b> Cannot remove input in Play Mode"))
         return;
     const int index = InputsManager::GetInputIndex(input);
     auto map = CopyOfMap();
@@ -160,7 +160,7 @@ InputList InputsManager::GamepadBindingUsed(GamepadBinding binding) {
 }
 
 std::shared_ptr<Input> InputsManager::AddInput(std::shared_ptr<Input> input) {
-    if (RefusedInPlay("add input"))
+    if (RefusedInPlay("<b>Inputs Manager:</b> Cannot add input in Play Mode"))
         return nullptr;
     RequireInput(input);
     if (host::IsBlank(input->Name()))
@@ -180,7 +180,7 @@ std::shared_ptr<Input> InputsManager::AddInput(std::string_view name) {
 
 std::shared_ptr<Input> InputsManager::DuplicateInput(const std::shared_ptr<Input>& input) {
     RequireInput(input);
-    if (RefusedInPlay("duplicate input"))
+    if (RefusedInPlay("<b>Inputs Manager:</b> Cannot duplicate input in Play Mode"))
         return nullptr;
 
     auto copy = Input::Clone(*input);
@@ -207,7 +207,7 @@ void InputsManager::SetInput(int index, std::shared_ptr<Input> input) {
 }
 
 void InputsManager::InsertInput(int index, std::shared_ptr<Input> input) {
-    if (RefusedInPlay("insert input"))
+    if (RefusedInPlay("<b>Inputs Manager:</b> Cannot insert input in Play Mode"))
         return;
     RequireInput(input);
     if (index < 0 || index > Count())
@@ -225,7 +225,7 @@ void InputsManager::RemoveInput(int index) {
 }
 
 void InputsManager::RemoveAll() {
-    if (RefusedInPlay("remove inputs"))
+    if (RefusedInPlay("<b>Inputs Manager:</b> Cannot remove inputs in Play Mode"))
         return;
     // Data that shares the list loses its inputs too.
     if (const auto& map = ManagerState::Current().inputs)

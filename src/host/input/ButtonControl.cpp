@@ -7,7 +7,6 @@ namespace host {
 namespace {
 
 constexpr float pressPoint = 0.5f;
-constexpr float releasePoint = 0.4f; // lower, so that a trigger held half way does not chatter
 
 } // namespace
 
@@ -26,7 +25,7 @@ void ButtonControl::Feed(float newValue) {
     pending.value = newValue > 0 ? std::min(newValue, 1.0f) : 0;
     pending.peak = std::max(pending.peak, pending.value);
 
-    const bool nowPressed = pending.value >= (pending.pressed ? releasePoint : pressPoint);
+    const bool nowPressed = pending.value >= pressPoint;
     pending.wentDown |= nowPressed && !pending.pressed;
     pending.wentUp |= !nowPressed && pending.pressed;
     pending.pressed = nowPressed;
