@@ -18,7 +18,7 @@ using Trevant::Core::InputsAccess;
 using Car = host::Ref<Trevant::Core::Vehicle>;
 
 constexpr float throttle = 0.4f;
-constexpr float steering = 0.7f;
+constexpr float steering = 1;
 constexpr int warmUpFrames = 750; // the pedals and the gearbox are worked by frames, not by steps
 
 Car AddCar(host::Vector3 position) {

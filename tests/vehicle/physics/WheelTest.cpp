@@ -206,7 +206,7 @@ TEST_F(WheelTest, HardStopsHeatTheDiscsUntilTheyGlowAndTheyCoolAgain) {
     const auto glow = [&] { return FrontLeft().BrakeDiscRenderer()->SharedMaterial()->Look().emission.r; };
     int stops = 0;
     for (; glow() == 0 && stops < 10; ++stops) {
-        AccelerateTo(120);
+        AccelerateTo(160);
         Press(Key::S);
         RunUntil([&] { return Speed() < 5; }, 10);
         Release(Key::S);

@@ -1,0 +1,176 @@
+#include "vehicle/VehicleTest.h"
+
+#include "content/vehicles/VehicleTuning.h"
+
+using namespace Trevant::Core;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+namespace {
+
+class PowertrainTest : public VehicleTest {
+protected:
+    double RunUntilGear(std::string_view label, double limit) {
+        return RunUntil([&] { return car->CurrentGearToString() == label; }, limit);
+    }
+
+    /// The labels shown after each of some taps, once the change has finished.
+    std::string GearsAfter(std::initializer_list<Key> keys) {
+        std::string labels;
+        for (const Key key : keys) {
+            Tap(key);
+            RunSeconds(0.4);
+            labels += car->CurrentGearToString();
+        }
+        return labels;
+    }
+};
+
+TEST_F(PowertrainTest, ThrottleStartsTheEngineAndClimbsTheGears) {
+    Settings().engineStartMode = Trevant::EngineStartMode::AnyKeyPress;
+    Spawn();
+    Press(Key::W);
+    ASSERT_LT(RunUntilGear("1", 2), 2);
+    for (const char* next : {"2", "3", "4"}) {
+        ASSERT_LT(RunUntilGear("N", 10), 10);
+        EXPECT_NEAR(RunUntilGear(next, 1), 0.25, 0.035);
+        EXPECT_NEAR(RunUntil([&] { return car->CanShiftDown(); }, 1), 0.5, 0.025);
+    }
+}
+
+TEST_F(PowertrainTest, BrakeStopsThenReversesAndIdlingShutsOff) {
+    Settings().engineStartMode = Trevant::EngineStartMode::AnyKeyPress;
+    Spawn();
+    AccelerateTo(80);
+    Press(Key::S);
+    ASSERT_LT(RunUntilGear("R", 5), 5);
+    EXPECT_LT(RunUntil([&] { return Speed() < -15; }, 4), 4);
+    Release(Key::S);
+
+    Press(Key::Space);
+    ASSERT_LT(RunUntil([&] { return car->Stats().isStationary; }, 10), 10);
+    Release(Key::Space);
+    EXPECT_EQ(car->CurrentGearToString(), "N");
+    EXPECT_NEAR(RunUntil([&] { return !car->Stats().isEngineRunning; }, 70), 60, 0.5);
+}
+
+TEST_F(PowertrainTest, CoupeReaches100StraightAndAlikeAtEveryFrameRate) {
+    std::vector<double> times;
+    for (const double frameRate : {30, 60, 144, 240}) {
+        NewWorld();
+        Spawn();
+        times.push_back(AccelerateTo(100, 1 / frameRate));
+        EXPECT_THAT(times.back(), AllOf(Ge(4), Le(7))) << frameRate;
+        EXPECT_NEAR(car->Transform().Position().x, 0, 0.5f) << frameRate;
+    }
+    EXPECT_LT(std::ranges::max(times) / std::ranges::min(times), 1.05);
+}
+
+TEST_F(PowertrainTest, HoldsItsGearAtASteadySpeed) {
+    Spawn();
+    for (const float cruise : {40, 70, 100, 130}) {
+        AccelerateTo(cruise);
+        int changes = 0;
+        for (int frame = 0; frame < 500; ++frame) {
+            Speed() < cruise ? Press(Key::W) : Release(Key::W);
+            const int gear = car->Stats().currentGear;
+            RunFrames(1);
+            changes += car->Stats().currentGear != gear;
+        }
+        EXPECT_LE(changes, 1) << cruise;
+    }
+}
+
+TEST_F(PowertrainTest, ShiftKeysWalkThroughTheGears) {
+    Settings().transmissionType = Trevant::TransmissionType::Manual;
+    Spawn();
+    StartEngine();
+    EXPECT_EQ(GearsAfter({Key::E, Key::E, Key::Q, Key::Q, Key::Q, Key::Q, Key::E}), "121NRRN");
+
+    Tuning().transmission = {};
+    Tuning().transmission.SetGearsCount(1);
+    Spawn("Coupe", {10, 0, 0});
+    EXPECT_EQ(GearsAfter({Key::Q, Key::E, Key::E, Key::E}), "RN11");
+}
+
+TEST_F(PowertrainTest, RejectedRequestStopsNothing) {
+    Spawn();
+    Press(Key::W);
+    RunUntilGear("1", 2);
+    RunUntilGear("N", 10);
+    car->RequestChangeGear(car->Transmission()->GearsCount());
+    EXPECT_LT(RunUntilGear("2", 1), 0.3);
+}
+
+TEST_F(PowertrainTest, ShiftsAgainAfterBeingSwappedOutInMidShift) {
+    Spawn();
+    Press(Key::W);
+    RunUntilGear("1", 2);
+    RunUntilGear("N", 10);
+    car->Owner().SetActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(car->CurrentGearToString(), "1");
+    car->Owner().SetActive(true);
+    EXPECT_LT(RunUntilGear("3", 15), 15);
+}
+
+TEST_F(PowertrainTest, NitrousFiresAfterItsDelayAndRefillsAfterItsRest) {
+    const auto& stats = Spawn().Stats();
+    AccelerateTo(60);
+    Press(Key::W);
+    Press(Key::LeftShift);
+    EXPECT_NEAR(RunUntil([&] { return stats.isNOSActive; }, 2, 0.005), 0.75, 0.05);
+    EXPECT_GT(stats.NOSBoost, 0);
+    RunSeconds(1);
+    Release(Key::LeftShift);
+    RunUntil([&] { return !stats.isNOSActive; }, 1);
+
+    const float left = stats.NOS;
+    EXPECT_NEAR(RunUntil([&] { return stats.NOS > left; }, 5), 3, 0.05);
+}
+
+TEST_F(PowertrainTest, OneShotOfNitrousEmptiesOneBottle) {
+    Settings().useOneShotNOS = true;
+    Settings().useNOSDelay = false;
+    const auto& stats = Spawn().Stats();
+    AccelerateTo(60);
+    const float full = stats.NOS;
+    Tap(Key::LeftShift);
+    RunUntil([&] { return !stats.isNOSActive; }, 20);
+    EXPECT_NEAR(full - stats.NOS, car->Behaviour()->NOSCapacity(), 0.03f);
+}
+
+TEST_F(PowertrainTest, EmptyTankStopsTheEngineUntilItIsRefilled) {
+    Settings().engineStartMode = Trevant::EngineStartMode::AnyKeyPress;
+    Spawn().stats.fuelTank = 0.0001f;
+    StartEngine();
+    Press(Key::W);
+    EXPECT_LT(RunUntil([&] { return !car->Stats().isEngineRunning; }, 10), 10);
+    Release(Key::W);
+    Tap(Key::F);
+    RunSeconds(3);
+    EXPECT_FALSE(car->Stats().isEngineRunning || car->Stats().isEngineStarting);
+
+    car->RefillFuelTank();
+    StartEngine();
+    EXPECT_TRUE(car->Stats().isEngineRunning);
+}
+
+TEST_F(PowertrainTest, LaunchControlHoldsTheRevsUntilTheCarMoves) {
+    const auto& stats = Spawn().Stats();
+    StartEngine();
+    Tap(Key::G);
+    Press(Key::LeftCtrl);
+    RunSeconds(0.5);
+    Press(Key::W);
+    RunSeconds(3);
+    EXPECT_TRUE(stats.isLaunchControlActive);
+    EXPECT_LT(stats.engineRPM, car->Engine()->OverRevRPM());
+
+    Release(Key::LeftCtrl);
+    RunSeconds(1);
+    EXPECT_FALSE(stats.isLaunchControlActive);
+}
+
+} // namespace
