@@ -184,6 +184,7 @@ private:
     void BuildFrictionCurves();
     void SyncSuspension();
     void Handling(int groundIndex);
+    float WornRadius();
     void WearTire(const GroundModule& ground);
     void Blast();
     void HeatTire(const GroundModule& ground);

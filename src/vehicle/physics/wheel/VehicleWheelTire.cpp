@@ -144,7 +144,11 @@ void VehicleWheel::SetTireHealth(float value) {
         const bool canBeLost = settings && settings->useDamage && settings->useWheelHealth;
         module->Tire()->Owner().SetActive(value > 0 || !canBeLost);
     }
-    currentRadius = value > 0 ? Radius() - Utility::Lerp(tireThickness, 0.0f, value) * 0.01f : RimRadius();
+    currentRadius = WornRadius();
+}
+
+float VehicleWheel::WornRadius() {
+    return tireHealth > 0 ? Radius() - Utility::Lerp(tireThickness, 0.0f, tireHealth) * 0.01f : RimRadius();
 }
 
 } // namespace Trevant::Core

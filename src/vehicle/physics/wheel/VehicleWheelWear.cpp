@@ -55,8 +55,11 @@ void VehicleWheel::WearTire(const GroundModule& ground) {
     const float slipFactor = Utility::Clamp01(std::abs(hitInfo.sidewaysSlip) * 0.25f + std::abs(hitInfo.forwardSlip));
     const float wear = host::Time::FixedDeltaTime() * Utility::Max(ground.FrictionStiffness(), 0.0f) * slipFactor *
                        tireTemperature * wearRate * Settings()->tireDamageIntensity;
-    if (wear < tireHealth)
-        return SetTireHealth(tireHealth - wear);
+    if (wear < tireHealth) {
+        tireHealth -= wear;
+        currentRadius = WornRadius();
+        return;
+    }
 
     if (vehicle->Rigidbody())
         Blast();

@@ -1,0 +1,45 @@
+#include "app/ProgramFixture.h"
+
+#include "content/vehicles/Vehicles.h"
+
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/Vehicle.h"
+
+#include "host/physics/BoxCollider.h"
+#include "host/system/Files.h"
+
+using testing::ContainsRegex;
+using testing::StartsWith;
+
+using TelemetryTest = ProgramTest;
+
+TEST_F(TelemetryTest, ListsThePlayerFirstAndRepeatsByteForByte) {
+    onFrame = [] {
+        if (host::Time::FrameCount() > 1)
+            return;
+        Trevant::ToolkitSettings::LoadData();
+        const auto registry = Trevant::VehicleManager::GetOrCreateInstance();
+        const auto ground = host::SceneObject::Create("Ground")->AddComponent<host::BoxCollider>();
+        ground->SetCenter({0, -0.5f, 0});
+        ground->SetSize({1000, 1, 1000});
+        content::SpawnVehicle("Coupe", {-10, 0, 0})->Owner().SetName("Parked, \"red\"");
+        registry->SetPlayerTarget(content::SpawnVehicle("Coupe"));
+    };
+    const std::string script = folder.Write("script.txt", "0.1 key W down\n2 key D down\n");
+    const auto record = [&] {
+        EXPECT_EQ(
+            Run({"--headless", "--seed", "3", "--seconds", "3", "--inputs", script, "--telemetry", PathOf("run.csv")}),
+            0)
+            << errors;
+        return host::ReadFile(PathOf("run.csv"));
+    };
+
+    const std::string rows = record();
+    EXPECT_THAT(rows,
+                StartsWith("time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars\n"));
+    EXPECT_THAT(rows, ContainsRegex(
+                          "\n2.90,Coupe,([0-9.-]+,){6}[12N],[01].000,0.000,1.000,4,0\n"
+                          "2.90,\"Parked, \"\"red\"\"\",-10.000,([0-9.-]+,){3}0.00,[0-9]+,N,0.000,0.000,0.000,4,0\n"));
+    EXPECT_TRUE(record() == rows);
+}
