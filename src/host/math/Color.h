@@ -30,7 +30,7 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f};
 inline constexpr Color Color::red{1.0f, 0.0f, 0.0f};
 inline constexpr Color Color::green{0.0f, 1.0f, 0.0f};
 inline constexpr Color Color::blue{0.0f, 0.0f, 1.0f};
-inline constexpr Color Color::yellow{1.0f, 0.92f, 0.016f};
+inline constexpr Color Color::yellow{1.0f, 0.92156863f, 0.015686275f};
 inline constexpr Color Color::cyan{0.0f, 1.0f, 1.0f};
 inline constexpr Color Color::magenta{1.0f, 0.0f, 1.0f};
 

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -14,6 +16,14 @@ public:
 
     void Add(Callback callback) { callbacks.push_back(std::move(callback)); }
 
+    /// A callback that is part of the scene's set-up, and can be listed by its name.
+    void Add(std::string name, Callback callback) {
+        names.push_back(std::move(name));
+        Add(std::move(callback));
+    }
+
+    const std::vector<std::string>& Names() const { return names; }
+
     /// A callback that is added meanwhile waits for the next time.
     void Invoke(Arguments... arguments) const {
         for (std::size_t i = 0, count = callbacks.size(); i < count; ++i)
@@ -22,6 +32,7 @@ public:
 
 private:
     std::deque<Callback> callbacks; // keeps a running callback in place while another is added
+    std::vector<std::string> names;
 };
 
 } // namespace host
