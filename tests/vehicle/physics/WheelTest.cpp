@@ -10,6 +10,8 @@
 #include "host/physics/BoxCollider.h"
 #include "host/physics/RigidBody.h"
 #include "host/physics/Terrain.h"
+#include "host/system/Application.h"
+#include "host/system/DebugLines.h"
 #include "host/system/Errors.h"
 
 #include "support/MathMatchers.h"
@@ -252,6 +254,18 @@ TEST_F(WheelTest, AlignmentTurnsTiltsAndOffsetsTheWheels) {
     car->FrontSuspension()->SetLengthStance(-1);
     RunFrames(1);
     EXPECT_NEAR(FrontLeft().Instance->Collider()->SuspensionDistance(), 0.05f, 1e-6);
+}
+
+TEST_F(WheelTest, EditingPreviewsTheAlignmentAndOutlinesTheWheel) {
+    Spawn();
+    host::Application::SetPlaying(false);
+    car->FrontSuspension()->SetToe(99);
+    EXPECT_NEAR(FrontLeft().Model()->EulerAngles().y, Settings().maximumToeAngle, 0.01f);
+
+    VehicleWheel& wheel = *FrontLeft().Instance;
+    wheel.DrawGizmosSelected();
+    ASSERT_FALSE(host::DebugLines::All().empty());
+    EXPECT_NEAR(Distance(host::DebugLines::All()[0].to, wheel.Transform().Position()), wheel.Radius(), 1e-4);
 }
 
 TEST_F(WheelTest, SizeIsMeasuredFromTheModelAndTheModelStretchedToTheWidth) {
