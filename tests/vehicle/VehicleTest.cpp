@@ -66,3 +66,14 @@ double VehicleTest::AccelerateTo(float speed, double frameTime) {
     Release(Key::W);
     return seconds;
 }
+
+float VehicleTest::Peak(const std::function<float()>& measure, double seconds) {
+    float peak = 0;
+    RunUntil(
+        [&] {
+            peak = std::max(peak, measure());
+            return false;
+        },
+        seconds);
+    return peak;
+}

@@ -40,6 +40,11 @@ protected:
     float Speed() const { return car->Stats().localVelocity.z * 3.6f; }
     /// Of `car`, in degrees from -180 to 180; positive is to the right.
     float Heading() const { return host::DeltaAngle(0, car->Transform().EulerAngles().y); }
+    /// Between where `car` points and where it goes, in degrees.
+    float SlideAngle() const { return host::Angle(host::Vector3::forward, car->Stats().localVelocity); }
+
+    /// The highest value that a measure takes over some seconds.
+    float Peak(const std::function<float()>& measure, double seconds);
 
     host::Ref<host::SceneObject> ground;
     host::Ref<Vehicle> car;

@@ -35,6 +35,10 @@ ProblemsAccess::ProblemsAccess(host::Ref<Vehicle> vehicle) : vehicle(vehicle) {
         vehicle->GetOrCreateRigidbody();
 }
 
+std::size_t ProblemsAccess::GetHashCode() const {
+    return vehicle ? vehicle->Serial() : 0;
+}
+
 bool ProblemsAccess::CanExamine() const {
     return vehicle && !Toolkit::HasInternalErrors();
 }

@@ -63,6 +63,7 @@ public:
     bool DisableVehicleOnErrors() const;
 
     friend bool operator==(const ProblemsAccess&, const ProblemsAccess&) = default;
+    std::size_t GetHashCode() const;
 
 private:
     bool CanExamine() const;

@@ -98,7 +98,7 @@ void Vehicle::Aerodynamics() {
     rigidbody->SetDrag(0);
     if (settings.useDrag)
         rigidbody->AddForce(TravelDirection(stats.velocity) *
-                            -(module.Drag() * module.DragScale() * stats.currentSpeed / 3.6f));
+                            -(module.Drag() * module.DragScale() * stats.currentSpeed / Utility::speedPerVelocity));
 
     if (!settings.useDownforce)
         return;

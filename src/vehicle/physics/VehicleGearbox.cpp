@@ -29,7 +29,7 @@ void Vehicle::GearBox() {
 /// The forward speed in km/h, raised by up to a quarter for wheelspin.
 float Vehicle::GearboxSpeed() const {
     const float slip = stats.averageMotorWheelsForwardSlip * Utility::InvertSign(inputs.Direction < 0);
-    return stats.localVelocity.z * 3.6f * (1 + Utility::Clamp(slip, 0.0f, 0.25f));
+    return stats.localVelocity.z * Utility::speedPerVelocity * (1 + Utility::Clamp(slip, 0.0f, 0.25f));
 }
 
 void Vehicle::ShiftAutomatically(float speed) {

@@ -22,7 +22,8 @@ namespace {
 
 void LetVehiclesPass(bool pass) {
     const int layer = Toolkit::Settings()->vehiclesLayer;
-    host::Physics::IgnoreLayerCollision(layer, layer, pass);
+    if (host::Physics::IsLayerCollisionIgnored(layer, layer) != pass)
+        host::Physics::IgnoreLayerCollision(layer, layer, pass);
 }
 
 } // namespace
@@ -37,6 +38,7 @@ void Vehicle::VehicleReset() {
 
     if (resetMeshTimer > host::Time::DeltaTime()) {
         resetMeshTimer -= host::Time::DeltaTime();
+        LetVehiclesPass(true); // another vehicle's period may have ended meanwhile
         ShowBody(host::RoundToInt(resetMeshTimer * 3) % 2 == 0);
     } else {
         EndGhostPeriod();

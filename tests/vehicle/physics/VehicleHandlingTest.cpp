@@ -15,25 +15,11 @@
 
 using namespace Trevant::Core;
 using host::Quaternion;
-using host::Vector3;
-using testing::AllOf;
-using testing::Ge;
-using testing::Le;
 
 namespace {
 
 class HandlingTest : public VehicleTest {
 protected:
-    /// Between where the car points and where it goes, degrees.
-    float SlideAngle() const { return host::Angle(car->Transform().Forward(), car->Rigidbody()->Velocity()); }
-
-    /// The highest value that a measure takes over some seconds.
-    float Peak(const std::function<float()>& measure, double seconds) {
-        float peak = 0;
-        RunUntil([&] { return peak = std::max(peak, measure()), false; }, seconds);
-        return peak;
-    }
-
     /// Runs a trial with an aid on and then off, each in a new world.
     std::pair<float, float> WithAndWithout(bool StabilityModule::*aid, const std::function<float()>& trial) {
         const auto run = [&](bool on) {
@@ -68,53 +54,12 @@ TEST_F(HandlingTest, SteersEitherWayWithTheInnerWheelFurther) {
     }
 }
 
-TEST_F(HandlingTest, CoupeStopsFrom100OnItsAntiLockBrakes) {
-    Spawn();
-    AccelerateTo(100);
-    const Vector3 from = car->Transform().Position();
-    Press(Key::S);
-    bool released = false;
-    RunUntil([&] { return released |= car->Stats().isABSActive, Speed() < 0.5f; }, 10);
-    EXPECT_TRUE(released);
-    EXPECT_THAT(host::Distance(from, car->Transform().Position()), AllOf(Ge(32), Le(50)));
-    EXPECT_NEAR(Heading(), 0, 2);
-}
-
-TEST_F(HandlingTest, CoupeTakesOnOffSteeringAt100WithoutSpinning) {
-    for (const double hold : {0.5, 1.0, 3.0}) {
-        NewWorld();
-        Spawn();
-        AccelerateTo(100);
-        Press(Key::W);
-        for (const Key key : {Key::D, Key::A, Key::D, Key::A}) {
-            Press(key);
-            EXPECT_LT(Peak([&] { return SlideAngle(); }, hold), 25) << hold;
-            Release(key);
-        }
-        RunSeconds(2);
-        EXPECT_LT(SlideAngle(), 2) << hold;
-    }
-}
-
 TEST_F(HandlingTest, CoupeDriftsOnTheHandbrake) {
     Spawn();
     AccelerateTo(55);
     Press(Key::D);
     Press(Key::Space);
     EXPECT_GT(Peak([&] { return Speed() > 15 ? SlideAngle() : 0; }, 2), 20);
-}
-
-TEST_F(HandlingTest, CoupeStaysPutOnASlopeOnTheHandbrake) {
-    Press(Key::Space);
-    const Quaternion slope = Quaternion::Euler(-15, 0, 0);
-    ground->Transform().SetRotation(slope);
-    Trevant::VehicleManager::GetOrCreateInstance();
-    car = content::SpawnVehicle("Coupe");
-    car->Transform().SetRotation(slope);
-    RunSeconds(2);
-    const Vector3 parked = car->Transform().Position();
-    RunSeconds(10);
-    EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
 TEST_F(HandlingTest, AntiLockBrakesKeepTheCarSteerable) {
@@ -210,6 +155,16 @@ TEST_F(HandlingTest, GhostPeriodEndsWithTheCarVisibleHoweverItIsCutShort) {
     Tap(Key::R, 0.125);
     RunSeconds(1, 0.125);
     EXPECT_FALSE(VehiclesPassThroughEachOther());
+}
+
+TEST_F(HandlingTest, GhostPeriodOutlastsAnotherThatEndsFirst) {
+    Vehicle& first = Spawn();
+    Spawn("Coupe", {10, 0, 0});
+    first.ResetVehicle();
+    RunSeconds(3);
+    car->ResetVehicle();
+    RunSeconds(3);
+    EXPECT_TRUE(VehiclesPassThroughEachOther());
 }
 
 TEST_F(HandlingTest, IndicatorSwitchesTakeOverFromEachOther) {

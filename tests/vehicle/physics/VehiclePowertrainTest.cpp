@@ -67,21 +67,6 @@ TEST_F(PowertrainTest, CoupeReaches100StraightAndAlikeAtEveryFrameRate) {
     EXPECT_LT(std::ranges::max(times) / std::ranges::min(times), 1.05);
 }
 
-TEST_F(PowertrainTest, HoldsItsGearAtASteadySpeed) {
-    Spawn();
-    for (const float cruise : {40, 70, 100, 130}) {
-        AccelerateTo(cruise);
-        int changes = 0;
-        for (int frame = 0; frame < 500; ++frame) {
-            Speed() < cruise ? Press(Key::W) : Release(Key::W);
-            const int gear = car->Stats().currentGear;
-            RunFrames(1);
-            changes += car->Stats().currentGear != gear;
-        }
-        EXPECT_LE(changes, 1) << cruise;
-    }
-}
-
 TEST_F(PowertrainTest, ShiftKeysWalkThroughTheGears) {
     Settings().transmissionType = Trevant::TransmissionType::Manual;
     Spawn();

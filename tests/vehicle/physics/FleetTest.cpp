@@ -1,0 +1,106 @@
+// What every shipped vehicle must do in a player's hands.
+
+#include "vehicle/VehicleTest.h"
+
+#include "vehicle/core/VehicleManager.h"
+
+using host::Vector3;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+namespace {
+
+struct Figures {
+    const char* name;
+    double quickest; // from rest to 100 km/h, s
+    double slowest;
+    float longestStop = 50; // from 100 km/h, m
+};
+
+void PrintTo(const Figures& figures, std::ostream* stream) {
+    *stream << figures.name;
+}
+
+class FleetTest : public VehicleTest, public testing::WithParamInterface<Figures> {
+protected:
+    void SpawnIt() { Spawn(GetParam().name); }
+};
+
+TEST_P(FleetTest, ReachesAHundredAndStopsWithinItsFigures) {
+    SpawnIt();
+    EXPECT_THAT(TakeInfos(), testing::IsEmpty());
+    const double sprint = AccelerateTo(100);
+    EXPECT_THAT(sprint, AllOf(Ge(GetParam().quickest), Le(GetParam().slowest)));
+
+    const Vector3 from = car->Transform().Position();
+    Press(Key::S);
+    bool antiLockActed = false;
+    RunUntil(
+        [&] {
+            antiLockActed |= car->Stats().isABSActive;
+            return Speed() < 0.5f;
+        },
+        10);
+    const float stop = host::Distance(from, car->Transform().Position());
+    EXPECT_TRUE(antiLockActed);
+    EXPECT_THAT(stop, AllOf(Ge(32), Le(GetParam().longestStop)));
+    EXPECT_NEAR(Heading(), 0, 2);
+    EXPECT_LT(RunUntil([&] { return Speed() < -10; }, 5), 5);
+
+    RecordProperty("sprint", std::to_string(sprint));
+    RecordProperty("stop", std::to_string(stop));
+}
+
+TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {
+    for (const double hold : {0.5, 1.0, 3.0}) {
+        NewWorld();
+        SpawnIt();
+        AccelerateTo(100);
+        Press(Key::W);
+        for (const Key key : {Key::D, Key::A, Key::D, Key::A}) {
+            Press(key);
+            EXPECT_LT(Peak([&] { return SlideAngle(); }, hold), 25) << hold;
+            Release(key);
+        }
+        RunSeconds(2);
+        EXPECT_LT(SlideAngle(), 2) << hold;
+        EXPECT_TRUE(car->Stats().isFullyGrounded) << hold;
+    }
+}
+
+TEST_P(FleetTest, HoldsItsGearAtASteadySpeed) {
+    SpawnIt();
+    for (const float cruise : {30, 50, 70, 100}) {
+        AccelerateTo(cruise);
+        int changes = 0;
+        for (int frame = 0; frame < 500; ++frame) {
+            Speed() < cruise ? Press(Key::W) : Release(Key::W);
+            const int gear = car->Stats().currentGear;
+            RunFrames(1);
+            changes += car->Stats().currentGear != gear;
+        }
+        EXPECT_LE(changes, 1) << cruise;
+    }
+}
+
+TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
+    const auto slope = host::Quaternion::Euler(-15, 0, 0);
+    ground->Transform().SetRotation(slope);
+    Trevant::VehicleManager::GetOrCreateInstance();
+    car = content::SpawnVehicle(GetParam().name);
+    car->Transform().SetRotation(slope);
+    Press(Key::Space);
+    RunSeconds(2);
+
+    const Vector3 parked = car->Transform().Position();
+    RunSeconds(10);
+    EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
+}
+
+const Figures fleet[] = {{"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6},
+                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65}};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
+
+} // namespace
