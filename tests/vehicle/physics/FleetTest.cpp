@@ -69,6 +69,8 @@ TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {
     }
 }
 
+// Off the throttle the automatic shifts down at the very speed where it shifted up, so an on/off throttle makes it hunt
+// in the few km/h below each speed target. The targets are chosen to keep those bands clear of these speeds.
 TEST_P(FleetTest, HoldsItsGearAtASteadySpeed) {
     SpawnIt();
     for (const float cruise : {30, 50, 70, 100}) {

@@ -203,4 +203,16 @@ TEST_F(HandlingTest, HighBeamFlashesAndLatchesOnADoublePress) {
     EXPECT_FALSE(stats.isHighBeamHeadlightsOn);
 }
 
+TEST_F(HandlingTest, LowHandlingRateLoosensTheTail) {
+    const auto slideAt = [&](float handlingRate) {
+        NewWorld();
+        Spawn().Stability()->SetHandlingRate(handlingRate);
+        AccelerateTo(40);
+        Press(Key::W);
+        Press(Key::D);
+        return Peak([&] { return SlideAngle(); }, 3);
+    };
+    EXPECT_GT(slideAt(0), slideAt(1) * 1.5f);
+}
+
 } // namespace

@@ -158,4 +158,26 @@ TEST_F(PowertrainTest, LaunchControlHoldsTheRevsUntilTheCarMoves) {
     EXPECT_FALSE(stats.isLaunchControlActive);
 }
 
+TEST_F(PowertrainTest, ElectricSaloonRechargesUnderBraking) {
+    const auto& stats = Spawn("ElectricSaloon").Stats();
+    AccelerateTo(150);
+    RunSeconds(1);
+    const float charge = stats.fuelTank;
+    EXPECT_LT(charge, car->Behaviour()->FuelCapacity());
+    Press(Key::S);
+    RunSeconds(1);
+    EXPECT_GT(stats.fuelTank, charge);
+}
+
+TEST_F(PowertrainTest, ThrottleAgainstTheBrakeSpinsTheDrivenWheelsOnly) {
+    const auto& stats = Spawn().Stats();
+    AccelerateTo(5);
+    Press(Key::W);
+    Press(Key::S);
+    RunSeconds(2);
+    EXPECT_GT(car->burnoutIntensity, 0.9f);
+    EXPECT_GT(stats.averageMotorWheelsSpeed, 40);
+    EXPECT_LT(stats.averageNonMotorWheelsSpeed, 15);
+}
+
 } // namespace

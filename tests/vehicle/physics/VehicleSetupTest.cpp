@@ -187,4 +187,25 @@ TEST_F(VehicleSetupTest, OnlyTheActiveBehaviourDrives) {
     EXPECT_THAT(log, ElementsAre("on 0", "off 0", "on 1"));
 }
 
+TEST_F(VehicleSetupTest, QuestionableTuningIsAnIssueOfItsOwnKind) {
+    const std::pair<const char*, bool (ProblemsAccess::*)() const> cases[] = {
+        {R"("behaviour": {"curbWeight": 15000})", &ProblemsAccess::HasBehaviourIssues},
+        {R"("behaviour": {"rearBrakes": {"diameter": 0.49}})", &ProblemsAccess::HasBrakingIssues},
+        {R"("transmission": {"maximumTorque": 400})", &ProblemsAccess::HasTransmissionIssues},
+        {R"("transmission": {"rearDifferential": {"biasAB": 0.6}})", &ProblemsAccess::HasTransmissionIssues},
+        {R"("steering": {"lowSteerAngleSpeed": 400})", &ProblemsAccess::HasSteeringIssues},
+        {R"("stability": {"antiSwayRear": 5000})", &ProblemsAccess::HasSuspensionsIssues},
+        {R"("stability": {"m_ESPStrength": 0})", &ProblemsAccess::HasStabilityIssues},
+        {R"("hitch": {"linkRadius": 1})", &ProblemsAccess::HasTrailerLinkIssues},
+    };
+    for (const auto& [change, check] : cases) {
+        SCOPED_TRACE(change);
+        NewWorld();
+        host::ReadJson(std::string("{") + change + "}", Tuning(), "");
+        EXPECT_TRUE((Spawn().Problems().*check)());
+        EXPECT_TRUE(car->Awaken());
+        EXPECT_THAT(TakeInfos(), ElementsAre(HasSubstr("might have some issues")));
+    }
+}
+
 } // namespace

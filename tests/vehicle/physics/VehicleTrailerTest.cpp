@@ -115,4 +115,19 @@ TEST_F(TrailerTest, ManualLinkingTakesOnePressAndNoneFromAfar) {
     }
 }
 
+TEST_F(TrailerTest, TruckTowsTheShippedTrailerWithoutANotice) {
+    const Vector3 ball = Spawn("TowTruck").TrailerLink()->WorldLinkPoint();
+    trailer = content::SpawnVehicle("Trailer", {0, 0, ball.z - Tuning("Trailer").trailer->joint.Position().z})
+                  ->TrailerInstance();
+    EXPECT_THAT(TakeInfos(), testing::IsEmpty());
+
+    AccelerateTo(40);
+    Press(Key::A);
+    RunUntil([&] { return Heading() < -80; }, 10);
+    Release(Key::A);
+    AccelerateTo(90);
+    EXPECT_TRUE(IsLinked() && trailer->Stats().isFullyGrounded);
+    EXPECT_LT(host::Angle(trailer->Transform().Rotation(), car->Transform().Rotation()), 5);
+}
+
 } // namespace
