@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/scene/Ref.h"
+
+namespace Carvik {
+class CityGenerator;
+class DayNight;
+} // namespace Carvik
+
+namespace content {
+
+/// Adds the sun, the skies and the haze, with a `DayNight` that the N key turns over. It is day.
+host::Ref<Carvik::DayNight> AddDayNight();
+
+/// Adds a generator with every template array filled. The scene's `DayNight`, if it has one by now, learns which of
+/// the templates' materials change at night.
+host::Ref<Carvik::CityGenerator> AddCityGenerator();
+
+struct CityPlan {
+    int size = 1;               // 1 to 4
+    bool withSatellite = false; // a small town at the end of a country road
+    bool withBuildings = true;
+};
+
+/// Adds all of the above and generates a city, which is there when the call returns. It needs no physics, so it
+/// may be called while a scene is being built; a traffic system added to that scene finds the lanes when it starts.
+///
+/// Streets are 10 m wide, at y = 0. In size 1 they run along x = ±50, ±150, ±250 and z = 0, ±100, inside a ring road
+/// along x = ±350 and z = ±200. The ring road's southern side, z = -200, is there in every size.
+host::Ref<Carvik::CityGenerator> AddCity(const CityPlan& plan = {});
+
+} // namespace content
