@@ -8,6 +8,7 @@
 #include "vehicle/catalogue/VehicleTireCompound.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
+#include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/drivetrain/VehicleDifferential.h"
@@ -36,6 +37,7 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<AI::VehicleAILayer, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleCharger, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleEngine, ToolkitComponent>();
+    ToolkitReflection::Register<Base::VehicleExhaust, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleTireCompound, ToolkitComponent>();
     ToolkitReflection::Register<Core::VehicleCamera, ToolkitComponent>();
     ToolkitReflection::Register<Core::VehicleDrivetrainComponent, ToolkitComponent>();

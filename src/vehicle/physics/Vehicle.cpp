@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
@@ -101,6 +102,7 @@ void Vehicle::Describe(host::Fields& fields) {
     fields("wheels", wheels);
     fields("rigidbody", rigidbody);
     fields("chassis", chassis);
+    fields("exhausts", exhausts);
     fields("aiBehaviours", aiBehaviours);
     fields("activeAIBehaviourIndex", activeAIBehaviourIndex);
     fields("behaviour", behaviour);

@@ -29,9 +29,14 @@ class RigidBody;
 namespace Trevant::Base {
 class VehicleCharger;
 class VehicleEngine;
+class VehicleExhaust;
 class VehicleTrailer;
 class VehicleTrailerLink;
 } // namespace Trevant::Base
+
+namespace Trevant::VFX {
+class VehicleWheelSpin;
+}
 
 namespace Trevant::Core {
 
@@ -42,6 +47,7 @@ class SteeringModule;
 class SuspensionModule;
 class TransmissionModule;
 class VehicleChassis;
+class VehicleVFXSheet;
 class VehicleWheel;
 struct GroundAccess;
 struct StabilityAccess;
@@ -76,6 +82,7 @@ public:
     using TransmissionAccess = Core::TransmissionAccess;
     using SteeringAccess = Core::SteeringAccess;
     using StabilityAccess = Core::StabilityAccess;
+    using VFXSheet = VehicleVFXSheet;
 
     static constexpr int executionOrder = -50;
     // Forward gears count from 0.
@@ -109,6 +116,9 @@ public:
     host::Ref<Base::VehicleTrailerLink> TrailerLink();
     /// The vehicle itself, when it is a trailer.
     host::Ref<Base::VehicleTrailer> TrailerInstance();
+    /// Null on a trailer, which ignores the setter too.
+    std::vector<Base::VehicleExhaust>* Exhausts() { return isTrailer ? nullptr : &exhausts; }
+    void SetExhausts(std::vector<Base::VehicleExhaust> list);
 
     BehaviourModule* Behaviour();
     TransmissionModule* Transmission();
@@ -180,6 +190,7 @@ public:
     const WheelList& RearLeftWheels() { return Groups().rearLeftWheels; }
     const WheelList& RearCenterWheels() { return Groups().rearCenterWheels; }
     const WheelList& RearRightWheels() { return Groups().rearRightWheels; }
+    const std::vector<host::Ref<VFX::VehicleWheelSpin>>& WheelSpins();
     Train Drivetrain();
     Train Steertrain();
 
@@ -297,6 +308,7 @@ public:
     TransmissionAccess transmissionAccess;
     host::Ref<host::Transform> SFXParent;
     host::Ref<host::Transform> VFXParent;
+    std::shared_ptr<VFXSheet> vfx;            // there whenever the vehicle is awake
     host::Ref<host::HingeJoint> exhaustJoint; // gone once it breaks
     bool exhaustHadJoint = false;
     float burnoutIntensity = 0; // the share of the throttle that gets past the limiter and the aids
@@ -313,6 +325,8 @@ protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnLateFrame() override;
+    void OnContactEnter(const host::Contact& contact) override;
+    void OnContactExit(const host::Contact& contact) override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -375,6 +389,7 @@ private:
     bool GearboxAllowsBurnouts();
     void ShiftManually(float speed);
     void ServeGearRequest();
+    void GearShiftUpEffects();
 
     // Gear change.
     bool CanChangeTo(int gear);
@@ -420,6 +435,9 @@ private:
     void SwitchIndicators();
     void BlinkIndicators();
 
+    // Contacts.
+    void ShakeCamera(const host::Vector3& impact);
+
     // Reset.
     void VehicleReset();
     float DistanceToGround();
@@ -432,6 +450,7 @@ private:
     WheelList wheels;
     host::Ref<host::RigidBody> rigidbody;
     host::Ref<VehicleChassis> chassis;
+    std::vector<Base::VehicleExhaust> exhausts;
     std::vector<host::Ref<AI::VehicleAIBehaviour>> aiBehaviours;
     int activeAIBehaviourIndex = 0; // -1 for none
     std::shared_ptr<BehaviourModule> behaviour;
@@ -442,6 +461,7 @@ private:
     std::shared_ptr<StabilityModule> stability;
 
     WheelGroups groups;
+    std::vector<host::Ref<VFX::VehicleWheelSpin>> wheelSpins;
     host::Ref<Base::VehicleTrailerLink> trailerLink;
     int lastActiveAIBehaviourIndex = -1;
     float topSpeed = 0; // km/h; 0 until asked for

@@ -4,6 +4,7 @@
 
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
@@ -98,6 +99,11 @@ host::Ref<Base::VehicleTrailerLink> Vehicle::TrailerLink() {
 
 host::Ref<Base::VehicleTrailer> Vehicle::TrailerInstance() {
     return isTrailer ? static_cast<Base::VehicleTrailer*>(this) : nullptr;
+}
+
+void Vehicle::SetExhausts(std::vector<Base::VehicleExhaust> list) {
+    if (!isTrailer)
+        exhausts = std::move(list);
 }
 
 host::Ref<Vehicle> Vehicle::TowingVehicle() {

@@ -19,12 +19,18 @@ class VehicleTireCompound;
 class VehicleTrailer;
 } // namespace Trevant::Base
 
+namespace Trevant::VFX {
+class SpinMaterialModule;
+class VehicleWheelSpin;
+} // namespace Trevant::VFX
+
 namespace Trevant::Core {
 
 class BrakeModule;
 class GroundModule;
 class Vehicle;
 class VehicleGroundMapper;
+class WheelVFXSheet;
 struct WheelAccess;
 struct WheelStatsAccess;
 
@@ -40,6 +46,7 @@ public:
     using SuspensionModule = Core::SuspensionModule;
     using WheelAccess = Core::WheelAccess;
     using WheelStatsAccess = Core::WheelStatsAccess;
+    using VFXSheet = WheelVFXSheet;
     using FrictionCurve = Base::WheelColliderFrictionCurve;
 
     static constexpr int executionOrder = -40;
@@ -58,6 +65,8 @@ public:
     void SetModule(std::shared_ptr<WheelModule> value);
     SuspensionModule* Suspension();
     const host::Ref<host::WheelCollider>& Collider() const { return collider; }
+    /// The blur on the brake disc, if it has one.
+    host::Ref<VFX::VehicleWheelSpin> BrakeDiscSpinModule();
 
     /// The compound is remembered by name, so it is found again when the catalogue is reordered.
     Base::VehicleTireCompound* TireCompound();
@@ -154,6 +163,8 @@ public:
     float motorTorque = 0; // N·m
     float brakeTorque = 0; // N·m
     float steerAngle = 0;  // degrees
+
+    std::shared_ptr<VFXSheet> vfx; // there whenever the wheel is awake
 
 private:
     friend WheelModule;
@@ -259,6 +270,7 @@ private:
     host::Quaternion rotation;      // likewise
     float wheelRotationFromRPM = 0; // degrees
     host::Ref<host::Material> brakeDiscMaterial;
+    std::shared_ptr<VFX::SpinMaterialModule> brakeDiscSpinMaterial;
     host::Ref<host::Material> rimEdgeMaterial;
     std::string rimMaterialEmissionColorPropertyName;
 };
