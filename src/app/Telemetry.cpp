@@ -1,5 +1,7 @@
 #include "app/Telemetry.h"
 
+#include "city/traffic/TrafficCar.h"
+
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 
@@ -67,8 +69,9 @@ void Telemetry::Close() {
 }
 
 void Telemetry::Simulate() {
+    const std::size_t trafficCars = host::Scene::FindComponents<Carvik::TrafficCar>().size();
     for (const host::Ref<Vehicle>& vehicle : ActiveVehicles())
-        WriteRow(stream, *vehicle, 0);
+        WriteRow(stream, *vehicle, trafficCars);
 }
 
 void Telemetry::RequireWritten() const {

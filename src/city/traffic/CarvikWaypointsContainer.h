@@ -66,7 +66,7 @@ public:
     /// Turns each waypoint along the centre line.
     void WaypointsSetAngle();
     void InvertNodesDirection(int hand_Right);
-    bool TestDoNotConnectTo(host::Ref<CarvikWaypointsContainer> t) const;
+    bool TestDoNotConnectTo(const CarvikWaypointsContainer& t) const;
     /// The unsigned angle between where `origem` faces and where the target lies.
     static float GetAngulo180(const host::Transform& origem, host::Vector3 target);
 
