@@ -26,13 +26,13 @@ endforeach()
 
 # The resources that are made by code. Their program compiles its few sources itself instead of linking the content
 # library, so that it does not wait for the vehicles and the city, or run again when they change.
-add_executable(velmo-assets
-    src/content/AssetsMain.cpp
-    src/content/DefaultInputMap.cpp)
+velmo_sources(sounds src/content/sounds)
+add_executable(velmo-assets src/content/AssetsMain.cpp src/content/DefaultInputMap.cpp ${sounds})
 target_link_libraries(velmo-assets PRIVATE velmo-inputs)
 target_precompile_headers(velmo-assets REUSE_FROM velmo-precompiled)
 
-set(generated ${VELMO_RESOURCES}/Settings/InputsManager_Data.bytes)
+# The sound that is written last stands for all of them.
+set(generated ${VELMO_RESOURCES}/Settings/InputsManager_Data.bytes ${VELMO_RESOURCES}/Audio/SFX/siren-yelp.wav)
 add_custom_command(
     OUTPUT ${generated}
     COMMAND velmo-assets ${VELMO_RESOURCES}

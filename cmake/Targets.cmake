@@ -20,7 +20,8 @@ endfunction()
 # The library of src/<name>; the further arguments are what it links.
 function(velmo_library name)
     velmo_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
-    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    # Programs have sources of their own: their main, and the sound synthesis that only the build runs.
+    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$|/content/sounds/")
     add_library(velmo-${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/velmo-precompiled.cpp)
     target_include_directories(velmo-${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velmo-${name} ${ARGN})

@@ -1,6 +1,7 @@
 // Writes the resources that are made by code. The build runs it; players never do.
 
 #include "content/DefaultInputMap.h"
+#include "content/sounds/Sounds.h"
 
 #include "host/scene/World.h"
 #include "host/system/Application.h"
@@ -19,6 +20,7 @@ int main(int argumentCount, char** arguments) {
         const host::World world;
         host::Application::SetResourceFolder(arguments[1]);
         content::WriteDefaultInputMap();
+        content::WriteSounds();
     } catch (const std::exception&) {
         Console::Exception("velmo-assets");
     }

@@ -5,12 +5,14 @@
 namespace host {
 
 /// A channel of the mix: its gain applies to every source that is routed to it. Shared as an asset.
-class AudioMixerGroup final : public Asset {
+class AudioMixerGroup final : public DataAsset {
 public:
     explicit AudioMixerGroup(float gain = 1.0f) : gain(gain) {}
 
     float Gain() const { return gain; }
     void SetGain(float value) { gain = value; }
+
+    void Describe(Fields& fields) override;
 
 private:
     float gain; // linear; 1 leaves the sound as it is

@@ -9,7 +9,7 @@ namespace host {
 namespace {
 
 constexpr float fastestRate = 8.0f;
-constexpr float fadeStart = 0.7f; // share of the way from the minimum distance to the maximum
+constexpr float fadeLength = 10.0f; // m beyond the maximum distance
 
 /// Within [0, top]; NaN gives 0.
 float Limit(float value, float top) {
@@ -63,9 +63,7 @@ float AudioSource::GainAt(float distance) const {
     if (mute)
         return 0.0f;
     const float falloff = distance > minDistance ? minDistance / distance : 1.0f;
-    const float fade = distance > maxDistance
-                           ? 0.0f
-                           : 1.0f - InverseLerp(Lerp(minDistance, maxDistance, fadeStart), maxDistance, distance);
+    const float fade = Limit(1.0f - (distance - maxDistance) / fadeLength, 1.0f);
     const float groupGain = mixerGroup ? mixerGroup->Gain() : 1.0f;
     return Limit(volume * groupGain * Lerp(1.0f, falloff * fade, spatialize ? 1.0f : spatialBlend), 4.0f);
 }

@@ -78,7 +78,7 @@ private:
     float volume = 1.0f;
     float pitch = 1.0f;         // playback speed
     float minDistance = 1.0f;   // m; full level within it, then falling with 1 / distance
-    float maxDistance = 500.0f; // m; silent beyond it
+    float maxDistance = 500.0f; // m; fades away just beyond it
     float spatialBlend = 0.0f;  // 0 is flat, 1 positional
     bool loop = false;
     bool mute = false;

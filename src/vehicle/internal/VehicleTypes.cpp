@@ -2,6 +2,7 @@
 
 #include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/ai/VehicleAILayer.h"
+#include "vehicle/audio/VehicleAudioSource.h"
 #include "vehicle/camera/VehicleCamera.h"
 #include "vehicle/catalogue/VehicleCharger.h"
 #include "vehicle/catalogue/VehicleEngine.h"
@@ -28,6 +29,7 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<Base::VehicleTrailer, Core::Vehicle>();
     ToolkitReflection::Register<Core::VehicleChassis, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleGroundMapper, ToolkitBehaviour>();
+    ToolkitReflection::Register<VehicleAudioSource, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleWheel, ToolkitBehaviour>();
 
     ToolkitReflection::Register<VehicleExtension, ToolkitBehaviour>();

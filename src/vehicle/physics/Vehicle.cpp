@@ -2,6 +2,8 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/AudioMixersModule.h"
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
@@ -77,8 +79,10 @@ void Vehicle::OnLateFrame() {
     if (!Awaken())
         return;
 
-    if (!isTrailer)
+    if (!isTrailer) {
         ReadInputs(UpdateType::LateUpdate);
+        sfx->Update();
+    }
 }
 
 void Vehicle::OnDisable() {
@@ -88,6 +92,8 @@ void Vehicle::OnDisable() {
         FinishGearChange();
     canShiftDown = true;
     isNOSGettingReady = false;
+    if (stats.isEngineStarting && !stats.isEngineRunning && sfx && sfx->engineStartingSource)
+        sfx->engineStartingSource->StopAndDisable();
     stats.isEngineStarting = false;
 
     EndGhostPeriod();
@@ -111,6 +117,7 @@ void Vehicle::Describe(host::Fields& fields) {
     fields("frontSuspension", frontSuspension);
     fields("rearSuspension", rearSuspension);
     fields("stability", stability);
+    fields("audioMixers", audioMixers);
 }
 
 } // namespace Trevant::Core

@@ -40,8 +40,10 @@ class VehicleWheelSpin;
 
 namespace Trevant::Core {
 
+class AudioMixersModule;
 class BehaviourModule;
 class BrakeModule;
+class SFXSheet;
 class StabilityModule;
 class SteeringModule;
 class SuspensionModule;
@@ -82,6 +84,8 @@ public:
     using TransmissionAccess = Core::TransmissionAccess;
     using SteeringAccess = Core::SteeringAccess;
     using StabilityAccess = Core::StabilityAccess;
+    using AudioMixersModule = Core::AudioMixersModule;
+    using SFXSheet = Core::SFXSheet;
     using VFXSheet = VehicleVFXSheet;
 
     static constexpr int executionOrder = -50;
@@ -125,6 +129,7 @@ public:
     SteeringModule* Steering();
     SuspensionModule* FrontSuspension();
     SuspensionModule* RearSuspension();
+    AudioMixersModule* AudioMixers();
     StabilityModule* Stability();
     void SetStability(std::shared_ptr<StabilityModule> module);
     Base::VehicleEngine* Engine();
@@ -308,6 +313,7 @@ public:
     TransmissionAccess transmissionAccess;
     host::Ref<host::Transform> SFXParent;
     host::Ref<host::Transform> VFXParent;
+    std::shared_ptr<SFXSheet> sfx;            // there whenever the vehicle is awake
     std::shared_ptr<VFXSheet> vfx;            // there whenever the vehicle is awake
     host::Ref<host::HingeJoint> exhaustJoint; // gone once it breaks
     bool exhaustHadJoint = false;
@@ -459,6 +465,7 @@ private:
     std::shared_ptr<SuspensionModule> frontSuspension;
     std::shared_ptr<SuspensionModule> rearSuspension;
     std::shared_ptr<StabilityModule> stability;
+    std::shared_ptr<AudioMixersModule> audioMixers;
 
     WheelGroups groups;
     std::vector<host::Ref<VFX::VehicleWheelSpin>> wheelSpins;

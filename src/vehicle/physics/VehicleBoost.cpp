@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleCharger.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
@@ -54,6 +55,7 @@ void Vehicle::ArmNOS() {
 
 host::Routine Vehicle::GetNOSReady() {
     isNOSGettingReady = true;
+    sfx->NOSStart();
     co_await host::Seconds{Settings()->useNOSDelay ? Settings()->NOSDelay : 0};
     isNOSGettingReady = false;
     isNOSReady = true;

@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/AudioMixersModule.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/effects/VehicleExhaust.h"
@@ -45,6 +46,10 @@ BehaviourModule* Vehicle::Behaviour() {
 
 TransmissionModule* Vehicle::Transmission() {
     return isTrailer ? nullptr : BoundOrNew(transmission, *this);
+}
+
+AudioMixersModule* Vehicle::AudioMixers() {
+    return isTrailer ? nullptr : BoundOrNew(audioMixers, *this);
 }
 
 SteeringModule* Vehicle::Steering() {

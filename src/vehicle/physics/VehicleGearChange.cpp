@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
 #include "utilities/Utility.h"
@@ -61,10 +62,15 @@ void Vehicle::BeginGearChange(int gear) {
     currentGearToString = std::string("N");
 
     const bool forward = gear >= 0;
-    if (forward ? gear > stats.currentGear || stats.isNeutral : gear >= inputs.Direction)
+    if (forward ? gear > stats.currentGear || stats.isNeutral : gear >= inputs.Direction) {
         stats.isChangingGearUp = true;
-    else if (!forward || gear < stats.currentGear)
+        if (stats.isEngineRunning)
+            sfx->GearboxShiftUp();
+    } else if (!forward || gear < stats.currentGear) {
         stats.isChangingGearDown = true;
+        if (stats.isEngineRunning)
+            sfx->GearboxShiftDown();
+    }
 }
 
 void Vehicle::EngageGear(int gear) {

@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
@@ -50,6 +51,7 @@ host::Routine Vehicle::StartEngine() {
     stats.isEngineStall = false;
     stats.isEngineRunning = false;
     stats.isEngineStarting = true;
+    sfx->EngineStart();
     RefreshTargetSpeeds();
 
     const auto clip = Engine()->Audio().startingClip;

@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 
@@ -66,6 +67,8 @@ void Vehicle::BlinkIndicators() {
             sideSignalLightsTimer -= 1;
     }
     const bool lit = sideSignalLightsTimer < 0.5f;
+    if (lit && ((left && !stats.isSignalLeftLightsOn) || (right && !stats.isSignalRightLightsOn)))
+        sfx->IndicatorChange();
     stats.isSignalLeftLightsOn = left && lit;
     stats.isSignalRightLightsOn = right && lit;
 }

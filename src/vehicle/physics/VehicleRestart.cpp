@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleTireCompound.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
@@ -112,6 +113,7 @@ void Vehicle::RestartAlone() {
     if (chassis && chassis->ExhaustModel() && !isTrailer && !IsElectric())
         exhaustJoint = chassis->ExhaustModel()->GetComponent<host::HingeJoint>();
     exhaustHadJoint = static_cast<bool>(exhaustJoint);
+    sfx = std::make_shared<SFXSheet>(*this);
 
     RestartStats();
     MeasureMotorTires();
@@ -138,6 +140,7 @@ void Vehicle::RestartAlone() {
 void Vehicle::Initialize() {
     SetAwaken(false);
     GetOrCreateRigidbody();
+    sfx = nullptr;
     for (const auto& parent : {SFXParent, VFXParent}) {
         if (parent)
             host::DestroyNow(parent->Owner());

@@ -81,7 +81,7 @@ TEST_F(SoundOutputTest, LevelFallsWithDistanceAndWithTheMixerGroup) {
     EXPECT_NEAR(Listen().RootMeanSquare() / atTen, 0.25, 0.02);
     source->SetMixerGroup(Create<AudioMixerGroup>(0.5f));
     EXPECT_NEAR(Listen().RootMeanSquare() / atTen, 0.125, 0.01);
-    source->Transform().SetPosition({0, 0, 101});
+    source->Transform().SetPosition({0, 0, 111});
     EXPECT_LT(Listen().Peak(), 1e-3);
 }
 

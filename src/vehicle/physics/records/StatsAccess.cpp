@@ -1,5 +1,6 @@
 #include "vehicle/physics/records/StatsAccess.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
@@ -61,6 +62,11 @@ void ReadWheels(Vehicle& vehicle) {
 void ServeRequests(Vehicle& vehicle, StatsAccess& stats) {
     if (stats.requestEngineStall)
         vehicle.StallEngine();
+    if (stats.requestExhaustPop) {
+        vehicle.sfx->ExhaustPop();
+    } else if (stats.requestExhaustGurgle) {
+        vehicle.sfx->ExhaustGurgle();
+    }
     stats.requestEngineStall = stats.requestExhaustGurgle = stats.requestExhaustPop = false;
 }
 

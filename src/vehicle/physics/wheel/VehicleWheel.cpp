@@ -1,5 +1,7 @@
 #include "vehicle/physics/wheel/VehicleWheel.h"
 
+#include "vehicle/audio/VehicleAudio.h"
+#include "vehicle/audio/WheelSFXSheet.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/trailer/VehicleTrailer.h"
@@ -60,12 +62,16 @@ void VehicleWheel::Restart() {
 
     Calculations();
     FitParts(module);
+    sfx = std::make_shared<SFXSheet>(*this);
     brakeDiscMaterial = OwnMaterial(module.BrakeDiscRenderer(), module.BrakeDiscMaterialIndex());
     rimEdgeMaterial = OwnMaterial(module.RimEdgeRenderer(), module.RimEdgeMaterialIndex());
     SetAwaken(true);
 }
 
 void VehicleWheel::Initialize() {
+    sfx = nullptr;
+    if (const auto sounds = Transform().Find(Utilities::VehicleAudio::parentName))
+        host::DestroyNow(sounds->Owner());
     vehicle = nullptr;
     SetTireHealth(0);
     hitInfo = {};
@@ -163,6 +169,7 @@ void VehicleWheel::OnLateFrame() {
         return;
     LateCalculations();
     Renderers();
+    sfx->Update();
 }
 
 void VehicleWheel::OnDestroy() {

@@ -31,6 +31,7 @@ class GroundModule;
 class Vehicle;
 class VehicleGroundMapper;
 class WheelVFXSheet;
+class WheelSFXSheet;
 struct WheelAccess;
 struct WheelStatsAccess;
 
@@ -44,6 +45,7 @@ public:
     using EditorFoldout = WheelEditorFoldout;
     using WheelModule = Core::WheelModule;
     using SuspensionModule = Core::SuspensionModule;
+    using SFXSheet = WheelSFXSheet;
     using WheelAccess = Core::WheelAccess;
     using WheelStatsAccess = Core::WheelStatsAccess;
     using VFXSheet = WheelVFXSheet;
@@ -155,6 +157,8 @@ public:
     void DrawGizmosSelected();
 
     void Describe(host::Fields& fields) override;
+
+    std::shared_ptr<SFXSheet> sfx; // there whenever the wheel is awake
 
     float mass = 40;         // kg
     float tireThickness = 3; // the radius that a tire loses as it wears out, cm

@@ -1,5 +1,6 @@
 #include "vehicle/physics/wheel/VehicleWheel.h"
 
+#include "vehicle/audio/WheelSFXSheet.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
 
@@ -61,6 +62,7 @@ void VehicleWheel::WearTire(const GroundModule& ground) {
         return;
     }
 
+    sfx->ExplodeTire();
     if (vehicle->Rigidbody())
         Blast();
     DamageWheel();
