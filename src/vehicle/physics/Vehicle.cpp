@@ -5,6 +5,7 @@
 #include "vehicle/audio/AudioMixersModule.h"
 #include "vehicle/audio/SFXSheet.h"
 #include "vehicle/effects/VehicleExhaust.h"
+#include "vehicle/effects/VehicleVFXSheet.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
@@ -83,6 +84,7 @@ void Vehicle::OnLateFrame() {
         ReadInputs(UpdateType::LateUpdate);
         sfx->Update();
     }
+    vfx->Update();
 }
 
 void Vehicle::OnDisable() {

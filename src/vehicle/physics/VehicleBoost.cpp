@@ -6,6 +6,7 @@
 #include "vehicle/catalogue/VehicleCharger.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/VehicleVFXSheet.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 
 #include "utilities/Utility.h"
@@ -39,6 +40,7 @@ void Vehicle::BoostNOS() {
         ArmNOS();
         BurnOrRefillNOS();
     }
+    vfx->EmitNOSFlames(stats.isNOSActive);
 }
 
 void Vehicle::ArmNOS() {

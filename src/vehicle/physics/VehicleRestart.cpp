@@ -6,6 +6,7 @@
 #include "vehicle/catalogue/VehicleTireCompound.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
+#include "vehicle/effects/VehicleVFXSheet.h"
 #include "vehicle/internal/ToolkitDebug.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
@@ -115,6 +116,8 @@ void Vehicle::RestartAlone() {
     exhaustHadJoint = static_cast<bool>(exhaustJoint);
     sfx = std::make_shared<SFXSheet>(*this);
 
+    vfx = std::make_shared<VFXSheet>(*this);
+
     RestartStats();
     MeasureMotorTires();
     WeightDistribution();
@@ -141,6 +144,8 @@ void Vehicle::Initialize() {
     SetAwaken(false);
     GetOrCreateRigidbody();
     sfx = nullptr;
+    if (const auto effects = std::exchange(vfx, nullptr))
+        effects->DestroyExhaustEffects();
     for (const auto& parent : {SFXParent, VFXParent}) {
         if (parent)
             host::DestroyNow(parent->Owner());
