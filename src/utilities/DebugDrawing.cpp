@@ -49,6 +49,18 @@ void DrawSphere(const Vector3& center, float radius, const host::Color& color) {
         DrawCircle(center, Quaternion::FromToRotation(Vector3::right, axis), radius, segments, color);
 }
 
+void DrawBox(const Vector3& center, const Quaternion& rotation, const Vector3& size, const host::Color& color) {
+    // A corner's three bits choose its side on each axis; an edge joins two corners that differ in one.
+    const auto corner = [&](int bits) {
+        const auto side = [bits](int bit) { return (bits & bit) != 0 ? 0.5f : -0.5f; };
+        return center + rotation * Scale(size, {side(1), side(2), side(4)});
+    };
+    for (int bits = 0; bits < 8; ++bits)
+        for (const int bit : {1, 2, 4})
+            if ((bits & bit) == 0)
+                DebugLines::Add(corner(bits), corner(bits | bit), color);
+}
+
 void DrawBoundsForDebug(const host::Bounds& bounds) {
     constexpr std::array<Vector3, 4> around{{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}}};
     constexpr std::array sideColors{host::Color::blue, host::Color::red, host::Color::yellow, host::Color::magenta};

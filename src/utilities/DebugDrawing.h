@@ -25,6 +25,8 @@ void DrawCircle(const host::Vector3& center, const host::Quaternion& facing, flo
                 const host::Color& color);
 /// One circle about each axis.
 void DrawSphere(const host::Vector3& center, float radius, const host::Color& color);
+void DrawBox(const host::Vector3& center, const host::Quaternion& rotation, const host::Vector3& size,
+             const host::Color& color);
 
 /// The twelve edges, coloured so that the sides can be told apart.
 void DrawBoundsForDebug(const host::Bounds& bounds);

@@ -2,6 +2,8 @@
 
 #include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/ai/VehicleAILayer.h"
+#include "vehicle/ai/VehicleAIPath.h"
+#include "vehicle/ai/VehicleAIPathFollower.h"
 #include "vehicle/audio/VehicleAudioSource.h"
 #include "vehicle/camera/VehicleCamera.h"
 #include "vehicle/catalogue/VehicleCharger.h"
@@ -35,6 +37,15 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<VehicleExtension, ToolkitBehaviour>();
     ToolkitReflection::Register<AI::VehicleAIBehaviour, VehicleExtension>();
     ToolkitReflection::Register<Base::VehicleTrailerLink, VehicleExtension>();
+
+    ToolkitReflection::Register<Base::VehicleZone, ToolkitBehaviour>();
+    ToolkitReflection::Register<AI::VehicleAIZone, Base::VehicleZone>();
+    ToolkitReflection::Register<Base::VehicleAudioZone, Base::VehicleZone>();
+    ToolkitReflection::Register<Base::VehicleDamageZone, Base::VehicleZone>();
+    ToolkitReflection::Register<Base::VehicleWeatherZone, Base::VehicleZone>();
+    ToolkitReflection::Register<Base::VehicleZonesContainer, ToolkitBehaviour>();
+    ToolkitReflection::Register<AI::VehicleAIPath, Base::VehicleZonesContainer>();
+    ToolkitReflection::Register<AI::VehicleAIPathFollower, AI::VehicleAIBehaviour>();
 
     ToolkitReflection::Register<AI::VehicleAILayer, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleCharger, ToolkitComponent>();

@@ -80,6 +80,7 @@ void Vehicle::OnLateFrame() {
     if (!Awaken())
         return;
 
+    RefreshWeatherZones();
     if (!isTrailer) {
         ReadInputs(UpdateType::LateUpdate);
         sfx->Update();

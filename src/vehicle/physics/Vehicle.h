@@ -10,6 +10,7 @@
 #include "vehicle/physics/records/InputsAccess.h"
 #include "vehicle/physics/records/StatsAccess.h"
 #include "vehicle/physics/records/TransmissionAccess.h"
+#include "vehicle/zones/ZoneList.h"
 
 #include "utilities/MultiAxisIntervals.h"
 
@@ -32,6 +33,7 @@ class VehicleEngine;
 class VehicleExhaust;
 class VehicleTrailer;
 class VehicleTrailerLink;
+class VehicleWeatherZone;
 } // namespace Trevant::Base
 
 namespace Trevant::VFX {
@@ -333,6 +335,8 @@ protected:
     void OnLateFrame() override;
     void OnContactEnter(const host::Contact& contact) override;
     void OnContactExit(const host::Contact& contact) override;
+    void OnTriggerEnter(host::Collider& other) override;
+    void OnTriggerExit(host::Collider& other) override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -444,6 +448,9 @@ private:
     // Contacts.
     void ShakeCamera(const host::Vector3& impact);
 
+    // Zones.
+    void RefreshWeatherZones();
+
     // Reset.
     void VehicleReset();
     float DistanceToGround();
@@ -504,6 +511,8 @@ private:
     bool isSignalRightLightsOn = false;
     float sideSignalLightsTimer = 0; // s into the blink
     bool switchHighBeamHeadlightsButtonDoublePressed = false;
+
+    Base::ZoneList<Base::VehicleWeatherZone> darknessWeatherZones, fogWeatherZones;
 
     float resetTimer = 0;     // s spent on the side or the roof
     float resetMeshTimer = 0; // s of the ghost period left

@@ -155,6 +155,8 @@ void Vehicle::Initialize() {
 
     aiBehaviours.clear();
     lastActiveAIBehaviourIndex = -1;
+    darknessWeatherZones.Clear();
+    fogWeatherZones.Clear();
     trailerLink = nullptr;
     exhaustJoint = nullptr;
     exhaustHadJoint = false;

@@ -73,6 +73,7 @@ void VehicleWheel::Initialize() {
     if (const auto sounds = Transform().Find(Utilities::VehicleAudio::parentName))
         host::DestroyNow(sounds->Owner());
     vehicle = nullptr;
+    damageZones.Clear();
     SetTireHealth(0);
     hitInfo = {};
     localVelocity = {};

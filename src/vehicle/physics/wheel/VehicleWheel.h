@@ -4,6 +4,7 @@
 #include "vehicle/core/ToolkitBehaviour.h"
 #include "vehicle/physics/wheel/SuspensionModule.h"
 #include "vehicle/physics/wheel/WheelModule.h"
+#include "vehicle/zones/ZoneList.h"
 
 #include "host/physics/WheelCollider.h"
 
@@ -15,6 +16,7 @@ class Material;
 }
 
 namespace Trevant::Base {
+class VehicleDamageZone;
 class VehicleTireCompound;
 class VehicleTrailer;
 } // namespace Trevant::Base
@@ -95,6 +97,9 @@ public:
     void SetTireHealth(float value);
     void DamageWheel() { SetTireHealth(0); }
     void RepairWheel() { SetTireHealth(1); }
+    // The zones that the vehicle is in. Each acts while this tire touches the ground inside it.
+    void AddDamageZone(const host::Ref<Base::VehicleDamageZone>& zone) { damageZones.Add(zone); }
+    void RemoveDamageZone(const host::Ref<Base::VehicleDamageZone>& zone) { damageZones.Remove(zone); }
 
     // Grip. A factor counts once, when the friction curves are next built.
     void MultiplyForwardFrictionStiffness(float factor) { forwardFrictionStiffnessMultiplier *= std::abs(factor); }
@@ -203,6 +208,7 @@ private:
     void WearTire(const GroundModule& ground);
     void Blast();
     void HeatTire(const GroundModule& ground);
+    void DamageTrigger(const host::Ref<Base::VehicleDamageZone>& zone);
     void Donuts();
 
     void Torque();
@@ -264,6 +270,7 @@ private:
     float donutIntensity = 0;
     float donutDirection = 0;
 
+    Base::ZoneList<Base::VehicleDamageZone> damageZones;
     float tireHealth = 0;
     float tireTemperature = 0;  // 0 to 1
     float rimTemperature = 0;   // 0 to 1

@@ -29,8 +29,12 @@ void VehicleWheel::Calculations() {
         BuildFrictionCurves();
     collider->SetRadius(currentRadius);
     SyncSuspension();
-    if (Awaken())
-        Handling(ClampedCurrentGroundIndex());
+    if (!Awaken())
+        return;
+
+    Handling(ClampedCurrentGroundIndex());
+    for (const auto& zone : damageZones)
+        DamageTrigger(zone);
 }
 
 void VehicleWheel::TakeSteerAngle() {

@@ -3,6 +3,7 @@
 #include "vehicle/audio/WheelSFXSheet.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
+#include "vehicle/zones/VehicleDamageZone.h"
 
 #include "utilities/Utility.h"
 
@@ -113,6 +114,15 @@ void VehicleWheel::HeatTire(const GroundModule& ground) {
     const float rate = ground.FrictionStiffness() * heatingRate * Utility::Lerp(0.05f, 1.0f, target);
     tireTemperature =
         Utility::Max(host::MoveTowards(tireTemperature, target, rate * host::Time::FixedDeltaTime()), 0.0f);
+}
+
+void VehicleWheel::DamageTrigger(const host::Ref<Base::VehicleDamageZone>& zone) {
+    if (!zone || !zone->Overlaps({.center = hitInfo.point}))
+        return;
+    if (zone->zoneType == Base::DamageZoneType::RepairVehicle)
+        RepairWheel();
+    else if (isGrounded)
+        DamageWheel();
 }
 
 } // namespace Trevant::Core
