@@ -2,6 +2,7 @@
 
 #include "BenchmarkGround.h"
 
+#include "content/ModelledResources.h"
 #include "content/vehicles/Vehicles.h"
 
 #include "vehicle/core/ToolkitSettings.h"
@@ -32,6 +33,7 @@ Car AddCar(host::Vector3 position) {
 
 void Vehicle(benchmark::State& state) {
     host::World world;
+    content::RegisterResources();
     Trevant::ToolkitSettings::LoadData();
     Trevant::VehicleManager::GetOrCreateInstance();
     BenchmarkGround::Build();

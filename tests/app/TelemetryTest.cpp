@@ -1,5 +1,6 @@
 #include "app/ProgramFixture.h"
 
+#include "content/ModelledResources.h"
 #include "content/vehicles/Vehicles.h"
 
 #include "vehicle/core/ToolkitSettings.h"
@@ -18,6 +19,7 @@ TEST_F(TelemetryTest, ListsThePlayerFirstAndRepeatsByteForByte) {
     onFrame = [] {
         if (host::Time::FrameCount() > 1)
             return;
+        content::RegisterResources();
         Trevant::ToolkitSettings::LoadData();
         const auto registry = Trevant::VehicleManager::GetOrCreateInstance();
         const auto ground = host::SceneObject::Create("Ground")->AddComponent<host::BoxCollider>();

@@ -1,5 +1,6 @@
 #include "vehicle/VehicleTest.h"
 
+#include "content/ModelledResources.h"
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/core/VehicleManager.h"
@@ -17,6 +18,7 @@ void VehicleTest::NewWorld() {
 }
 
 void VehicleTest::Furnish() {
+    content::RegisterResources();
     Trevant::ToolkitSettings::LoadData();
     ground = host::SceneObject::Create("Ground");
     const auto slab = ground->AddComponent<host::BoxCollider>();

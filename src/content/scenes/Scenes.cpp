@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/ModelledResources.h"
+
 #include <vector>
 
 namespace content {
@@ -9,6 +11,8 @@ std::span<const Scene> Scenes() {
     return scenes;
 }
 
-void Prepare() {}
+void Prepare() {
+    RegisterResources();
+}
 
 } // namespace content

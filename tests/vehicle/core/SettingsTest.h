@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ModelledResources.h"
 #include "host/assets/Json.h"
 #include "host/system/Application.h"
 #include "support/WorldTest.h"
@@ -8,7 +9,10 @@
 /// A world that holds the shipped settings, and no scene.
 class SettingsTest : public WorldTest {
 protected:
-    SettingsTest() { Trevant::ToolkitSettings::LoadData(); }
+    SettingsTest() {
+        content::RegisterResources();
+        Trevant::ToolkitSettings::LoadData();
+    }
 
     static Trevant::ToolkitSettings& Settings() { return *Trevant::Toolkit::Settings(); }
 

@@ -31,6 +31,7 @@ protected:
 
 TEST_F(ToolkitSettingsTest, ShippedFileLoadsWithoutProblems) {
     NewWorld();
+    content::RegisterResources();
     Internal::ToolkitPreBuild::OnLoad();
 
     ASSERT_TRUE(Toolkit::Settings());
