@@ -115,6 +115,7 @@ Ref<VehicleAIPathFollower> FollowPath(Trevant::Core::Vehicle& vehicle, Ref<Vehic
     const auto driver = vehicle.Owner().AddComponent<LimitedFollower>();
     driver->path = path;
     driver->startPoint = Trevant::AI::StartPoint::ClosestPoint;
+    driver->updateType = Trevant::AI::UpdateType::FixedUpdate; // drives the same at any frame rate
     driver->speedLimit = speedLimit;
     if (vehicle.Awaken())
         vehicle.Restart();
