@@ -28,7 +28,8 @@ enum class Ribbon : bool { Hidden, Shown };
 /// A looped path of that width round three or more corners, in their order. It starts where the first bend ends.
 host::Ref<Trevant::AI::VehicleAIPath> MakeLoopedPath(std::string name, const std::vector<RouteCorner>& corners,
                                                      float width, Ribbon ribbon = Ribbon::Hidden);
-/// The same, with one radius for all corners.
+/// The same, with one radius for all corners. Drivers round a corner off by a few metres of their own accord: between
+/// kerbs, give it a radius of 2 m or so, and prefer turns away from the near kerb.
 host::Ref<Trevant::AI::VehicleAIPath> MakeLoopedPath(std::string name, const std::vector<host::Vector3>& corners,
                                                      float cornerRadius, float width);
 
