@@ -80,6 +80,8 @@ public:
     /// Cuts to the nearest entry that the list has.
     void SetCurrentCameraIndex(int value);
 
+    /// As of the last look at the list, so it never restarts the rig.
+    bool HasCameras() const { return !cameras.empty(); }
     InputsSheet& Inputs();
     const StatsAccess& Stats() const { return stats; }
     bool Showcasing() const { return stats.showcasing; }
@@ -120,6 +122,7 @@ private:
     bool CollectCameraInstances();
     void MoveToVehicle();
     void BuildCameraList();
+    void SelectNearestCamera(int index);
     void Resign();
 
     // VehicleFollowerStages.cpp

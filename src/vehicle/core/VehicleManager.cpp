@@ -4,6 +4,9 @@
 #include "vehicle/internal/ToolkitDebug.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/wheel/VehicleGroundMapper.h"
+#include "vehicle/camera/VehicleFollower.h"
+#include "vehicle/hud/VehicleUIController.h"
+#include "vehicle/audio/AudioMixersModule.h"
 
 #include "inputs/InputsManager.h"
 
@@ -68,6 +71,7 @@ void VehicleManager::Restart() {
     Shared().manager = this;
     InputsManager::Start();
     TryApplyPlayerGamepadIndexToInputsManager();
+    Core::VehicleFollower::GetOrCreateInstance();
 
     if (autoRefreshVehicles) {
         RefreshVehicles();
@@ -79,6 +83,9 @@ void VehicleManager::Restart() {
         RefreshPlayer();
     RefreshGroundMappers();
     AttachLowPassFilters();
+    if (host::Scene::FindComponents<UI::VehicleUIController>().size() > 1)
+        ToolkitDebug::Warning("There seem to be 2 active UI Controllers available on the same scene, this is "
+                              "unnecessary as only both have the same purpose and may decrease performance!");
 
     awaking = false;
     SetAwaken(true);
@@ -97,6 +104,14 @@ void VehicleManager::AttachLowPassFilters() {
     listeners = host::Scene::FindComponents<host::AudioListener>();
     for (const auto& listener : listeners)
         listenerLowPassFilters.push_back(listener->Owner().GetOrAddComponent<host::AudioLowPassFilter>());
+}
+
+void VehicleManager::MuffleListeners(bool cameraIsInside) {
+    const Core::AudioMixersModule* mixers = cameraIsInside ? playerVehicle->AudioMixers() : nullptr;
+    for (const auto& filter : listenerLowPassFilters)
+        if (filter)
+            filter->SetCutoffFrequency(mixers ? mixers->InteriorLowPassFreq() : host::AudioLowPassFilter::highestCutoff);
+    followerIsInsideVehicle = cameraIsInside;
 }
 
 bool VehicleManager::CanRefresh() const {
@@ -218,6 +233,8 @@ void VehicleManager::OnFrame() {
         return;
     if (!UsesLegacyInputs())
         InputsManager::Update();
+    if (Follower() && Follower()->IsInsideVehicle() != followerIsInsideVehicle)
+        MuffleListeners(!followerIsInsideVehicle);
 }
 
 void VehicleManager::OnDisable() {

@@ -75,6 +75,7 @@ private:
     bool CanRefresh() const;
     void TryApplyPlayerGamepadIndexToInputsManager() const;
     void AttachLowPassFilters();
+    void MuffleListeners(bool cameraIsInside);
 
     std::optional<Vehicles> activeVehicles;
     std::optional<Vehicles> aiVehicles;

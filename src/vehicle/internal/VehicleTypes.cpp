@@ -19,6 +19,9 @@
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 #include "vehicle/physics/wheel/VehicleGroundMapper.h"
 #include "vehicle/physics/wheel/VehicleWheel.h"
+#include "vehicle/camera/VehicleFollower.h"
+#include "vehicle/camera/VehicleFollowerPivot.h"
+#include "vehicle/hud/VehicleUIController.h"
 
 namespace Trevant::Utilities::Internal {
 
@@ -30,6 +33,9 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<Core::Vehicle, ToolkitBehaviour>();
     ToolkitReflection::Register<Base::VehicleTrailer, Core::Vehicle>();
     ToolkitReflection::Register<Core::VehicleChassis, ToolkitBehaviour>();
+    ToolkitReflection::Register<Core::VehicleFollower, ToolkitBehaviour>();
+    ToolkitReflection::Register<Base::VehicleFollowerPivot, ToolkitBehaviour>();
+    ToolkitReflection::Register<UI::VehicleUIController, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleGroundMapper, ToolkitBehaviour>();
     ToolkitReflection::Register<VehicleAudioSource, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleWheel, ToolkitBehaviour>();
@@ -53,6 +59,8 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<Base::VehicleExhaust, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleTireCompound, ToolkitComponent>();
     ToolkitReflection::Register<Core::VehicleCamera, ToolkitComponent>();
+    ToolkitReflection::Register<UI::MobileInputPreset, ToolkitComponent>();
+    ToolkitReflection::Register<UI::SpeedMeter, ToolkitComponent>();
     ToolkitReflection::Register<Core::VehicleDrivetrainComponent, ToolkitComponent>();
     ToolkitReflection::Register<Core::VehicleDifferential, Core::VehicleDrivetrainComponent>();
 

@@ -5,6 +5,7 @@
 #include "vehicle/internal/ToolkitDebug.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/wheel/VehicleGroundMapper.h"
+#include "vehicle/camera/VehicleFollowerPivot.h"
 
 #include "utilities/Utility.h"
 
@@ -115,6 +116,29 @@ void VehicleChassis::SetExhaustShakeIntensity(const host::Vector3& value) {
     exhaustShakeIntensity = Utility::ClampInfinity(isSimple ? host::Vector3::one * value.x : value);
 }
 
+const VehicleChassis::PivotList* VehicleChassis::FollowerPivots() {
+    if (!followerPivots)
+        RefreshFollowerPivots();
+    return isTrailer ? nullptr : &*followerPivots;
+}
+
+void VehicleChassis::RefreshFollowerPivots() {
+    if (isTrailer)
+        return;
+    followerPivots = GetComponentsInChildren<Base::VehicleFollowerPivot>(host::Inactive::Include);
+    if (followerPivots->empty() || !VehicleInstance() || vehicle->IsPrefab())
+        return;
+
+    if (const auto ofOlderName = Transform().Find("CameraPivots"))
+        ofOlderName->Owner().SetName("FollowerPivots");
+    host::Ref<host::Transform> holder = Transform().Find("FollowerPivots");
+    if (!holder)
+        holder = host::SceneObject::Create("FollowerPivots", Transform())->Transform();
+    for (const auto& pivot : *followerPivots)
+        if (!holder->LiesUnder(pivot->Transform()))
+            pivot->Transform().SetParent(holder);
+}
+
 void VehicleChassis::IgnoreColliders(bool ignore) {
     for (const host::Ref<host::Collider>& collider : ignoredColliders)
         IgnoreCollider(collider, ignore);
@@ -150,6 +174,7 @@ void VehicleChassis::Describe(host::Fields& fields) {
     fields("enginePosition", enginePosition);
     fields("exhaustModel", exhaustModel);
     fields("exhaustShakeIntensity", exhaustShakeIntensity);
+    fields("followerPivots", followerPivots);
     fields("engineChassisTorqueMultiplier", engineChassisTorqueMultiplier);
     fields("enginePositionOffset", enginePositionOffset);
 }

@@ -6,7 +6,12 @@
 
 #include "utilities/Enums.h"
 
+#include <optional>
 #include <vector>
+
+namespace Trevant::Base {
+class VehicleFollowerPivot;
+}
 
 namespace Trevant::Core {
 
@@ -20,6 +25,7 @@ HOST_ENUM(VehicleEngineChassisTorque, Off, Auto, AlwaysOn)
 class VehicleChassis final : public ToolkitBehaviour {
 public:
     using WingModule = Core::WingModule;
+    using PivotList = std::vector<host::Ref<Base::VehicleFollowerPivot>>;
 
     static constexpr int executionOrder = -70;
 
@@ -45,6 +51,12 @@ public:
     void SetExhaustModel(host::Ref<host::Transform> value);
     host::Vector3 ExhaustShakeIntensity() const { return isTrailer ? host::Vector3::zero : exhaustShakeIntensity; }
     void SetExhaustShakeIntensity(const host::Vector3& value);
+
+    /// The camera pivots under the body, gathered on first use. Null on a trailer.
+    const PivotList* FollowerPivots();
+    const PivotList* CameraPivots() { return FollowerPivots(); }
+    /// Gathers them anew, and in a scene moves them under one child.
+    void RefreshFollowerPivots();
 
     // The sums of the last physics step.
     float CurrentWingsDownforce() const { return currentWingsDownforce; }
@@ -76,6 +88,7 @@ private:
 
     Base::EnginePosition enginePosition = Base::EnginePosition::Front;
     host::Ref<host::Transform> exhaustModel;
+    std::optional<PivotList> followerPivots;
     host::Vector3 exhaustShakeIntensity = host::Vector3::one; // factor along each axis
     float engineChassisTorqueMultiplier = 1;                  // factor of the engine's reaction torque
     float enginePositionOffset = 0;                           // 0 at the end of the body to 1 at its centre

@@ -5,6 +5,7 @@
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/records/RumbleJob.h"
 #include "vehicle/physics/records/UpdateJob.h"
+#include "vehicle/camera/VehicleFollower.h"
 
 #include "inputs/InputsManager.h"
 
@@ -45,7 +46,13 @@ void InputsAccess::Update(Vehicle& vehicle) {
               .deltaTime = Utility::DeltaTime(),
               .manualTransmission = vehicle.isAIActive || settings.ManualTransmission()}
         .Execute();
-    UpdateRumble(vehicle, nullptr, 0);
+
+    const auto& rig = Toolkit::Follower();
+    const VehicleFollower::CameraList* cameras = rig && (usingGamepadInput || usingMobileInput) ? rig->Cameras() : nullptr;
+    if (!cameras)
+        return StopRumble();
+    const VehicleCameraAccess camera = (*cameras)[rig->CurrentCameraIndex()];
+    UpdateRumble(vehicle, &camera, rig->IdleMaximumSpeed());
 }
 
 void InputsAccess::ResetInputs(Vehicle&) {

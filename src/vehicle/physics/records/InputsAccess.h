@@ -28,6 +28,8 @@ struct InputsAccess {
     void ReadPlayer(Vehicle& vehicle);
     void UpdateInputsManager(Vehicle& vehicle);
     void UpdateLegacyInputs(Vehicle& vehicle);
+    /// Takes the place of what the devices gave, while a control of the touch layout is in use.
+    void UpdateMobileInputs(Vehicle& vehicle);
 
     /// Whether a driving input went down in this pass. The brake pedal is one where it also drives backwards.
     bool AnyDrivingInputWasPressed(bool automaticTransmission) const;

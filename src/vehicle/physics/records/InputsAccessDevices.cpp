@@ -3,32 +3,16 @@
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
+#include "vehicle/core/PlayerControls.h"
+#include "vehicle/hud/VehicleUIController.h"
 
 #include "inputs/InputsManager.h"
-
-#include "host/input/LegacyInput.h"
 
 namespace Trevant::Core {
 
 using ::Utilities::Inputs::InputsManager;
 
 namespace {
-
-struct MappedControls {
-    int gamepad = 0;
-
-    float Value(std::string_view name) const { return InputsManager::InputValue(name, gamepad); }
-    bool Held(std::string_view name) const { return InputsManager::InputPress(name, gamepad); }
-    bool Down(std::string_view name) const { return InputsManager::InputDown(name, gamepad); }
-    bool Up(std::string_view name) const { return InputsManager::InputUp(name, gamepad); }
-};
-
-struct LegacyControls {
-    float Value(std::string_view name) const { return host::LegacyInput::Axis(name); }
-    bool Held(std::string_view name) const { return host::LegacyInput::ButtonHeld(name); }
-    bool Down(std::string_view name) const { return host::LegacyInput::ButtonDown(name); }
-    bool Up(std::string_view name) const { return host::LegacyInput::ButtonUp(name); }
-};
 
 /// What a vehicle reads once the player has got out.
 struct UntouchedControls {
@@ -75,6 +59,12 @@ void Read(const Controls& controls, const Vehicle& vehicle, InputsAccess& inputs
     inputs.TrailerLinkSwitchWasPressed = controls.Down(names.trailerLinkSwitchInput);
 }
 
+/// Stores a pedal's value, and tells whether it went down. A pedal without a control has only its values to go by.
+bool ReadPedal(const UI::MobileInput& input, float& pedal) {
+    const float last = std::exchange(pedal, input.Value());
+    return input.Source() ? input.WasPressed() : Utility::IsDownFromLastState(pedal, last);
+}
+
 } // namespace
 
 void InputsAccess::ReadPlayer(Vehicle& vehicle) {
@@ -88,6 +78,7 @@ void InputsAccess::ReadPlayer(Vehicle& vehicle) {
             UpdateInputsManager(vehicle);
         else
             UpdateLegacyInputs(vehicle);
+        UpdateMobileInputs(vehicle);
     } else if (wasPlayerDriven) {
         wasPlayerDriven = false;
         Read(UntouchedControls{}, vehicle, *this);
@@ -109,6 +100,39 @@ void InputsAccess::UpdateInputsManager(Vehicle& vehicle) {
 void InputsAccess::UpdateLegacyInputs(Vehicle& vehicle) {
     Read(LegacyControls{}, vehicle, *this);
     usingGamepadInput = false;
+}
+
+void InputsAccess::UpdateMobileInputs(Vehicle& vehicle) {
+    UI::MobileInputPreset* layout = UI::VehicleUIController::TouchLayoutInCharge();
+    if (!layout || !layout->AnyInputInUse())
+        return;
+
+    const UI::MobileInput& fuel = layout->FuelPedal();
+    SteeringWheel = layout->SteeringWheelRight().Value() - layout->SteeringWheelLeft().Value();
+    FuelPedalWasReleased = fuel.Source() ? fuel.WasReleased() : Utility::IsUpFromLastState(fuel.Value(), FuelPedal);
+    FuelPedalWasPressed = ReadPedal(fuel, FuelPedal);
+    BrakePedalWasPressed = ReadPedal(layout->BrakePedal(), BrakePedal);
+    ClutchPedalWasPressed = ReadPedal(layout->ClutchPedal(), ClutchPedal);
+    HandbrakeWasPressed = ReadPedal(layout->Handbrake(), Handbrake);
+
+    EngineStartSwitchWasPressed = StartSwitchWorks(vehicle) && layout->EngineStartSwitch().WasPressed();
+    GearShiftUpWasPressed = layout->GearShiftUp().WasPressed();
+    GearShiftDownWasPressed = layout->GearShiftDown().WasPressed();
+    NOS = layout->NOS().IsPressed();
+    LaunchControlSwitchWasPressed = layout->LaunchControlSwitch().WasPressed();
+    ResetButtonWasPressed = layout->Reset().WasPressed();
+
+    LightSwitchWasPressed = layout->LightSwitch().WasPressed();
+    HighBeamLightButton = layout->HighBeamLightSwitch().IsPressed();
+    HighBeamLightSwitchWasPressed = HighBeamLightSwitchWasDoublePressed = layout->HighBeamLightSwitch().WasPressed();
+    InteriorLightSwitchWasPressed = layout->InteriorLightSwitch().WasPressed();
+    SideSignalLeftLightSwitchWasPressed = layout->LeftSideSignalSwitch().WasPressed();
+    SideSignalRightLightSwitchWasPressed = layout->RightSideSignalSwitch().WasPressed();
+    HazardLightsSwitchWasPressed = layout->HazardLightsSwitch().WasPressed();
+    TrailerLinkSwitchWasPressed = layout->TrailerLinkSwitch().WasPressed();
+
+    usingGamepadInput = false;
+    usingMobileInput = true;
 }
 
 } // namespace Trevant::Core
