@@ -1,0 +1,48 @@
+#include "content/CameraRig.h"
+
+#include "vehicle/camera/VehicleFollower.h"
+#include "vehicle/core/ToolkitSettings.h"
+
+#include "host/audio/AudioListener.h"
+#include "host/graphics/Camera.h"
+#include "host/scene/Scene.h"
+
+namespace content {
+
+using Trevant::Core::VehicleFollower;
+
+namespace {
+
+constexpr float nearClipPlane = 0.15f; // m; the cabin's roof and pillars are close to the eyes
+
+/// The vehicles must not count as ground, or the cabin's camera would be lifted onto the roof.
+host::LayerMask SceneryMask() {
+    const auto& settings = Trevant::Toolkit::Settings();
+    if (!settings)
+        return host::LayerMask::All();
+    return ~(host::LayerMask::Of(settings->vehiclesLayer) | host::LayerMask::Of(settings->vehicleWheelsLayer));
+}
+
+} // namespace
+
+host::Ref<VehicleFollower> AddCameraRig() {
+    host::Ref<VehicleFollower> rig;
+    host::Assemble([&] {
+        const auto object = host::SceneObject::Create("VehicleFollower");
+        host::SceneObject::Create("Camera", object->Transform())->AddComponent<host::Camera>()->SetNearClipPlane(nearClipPlane);
+        object->AddComponent<host::AudioListener>();
+
+        rig = object->AddComponent<VehicleFollower>();
+        rig->autoSetDimensions = true;
+        rig->SetDistanceMultiplier(3);
+        rig->SetHeightMultiplier(2);
+        rig->SetIdleHeightMultiplier(0.9f);
+        rig->SetLookPointOffset({0, 0.75f, 0});
+        rig->SetRotationDamping(4);
+        rig->SetObstaclesMask(SceneryMask());
+        rig->SetObstaclesOffset(2 * nearClipPlane);
+    });
+    return rig;
+}
+
+} // namespace content
