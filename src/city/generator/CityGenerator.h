@@ -2,11 +2,18 @@
 
 #include "host/scene/Script.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace Carvik {
+
+class BuildingStock;
+
+namespace lots {
+struct Place;
+}
 
 /// Assembles a city from templates: street tiles in one of four layouts, and then buildings on the lots that the tiles
 /// carry. It does nothing unprompted. What it builds lives under "City-Maker", until the next city replaces it.
@@ -137,6 +144,36 @@ private:
     static void ApplyDayNight();
 
     class StreetLayout;
+
+    /// What tells the kinds of row apart.
+    struct RowRules {
+        float yaw = 0.0f; // degrees, of each building
+        bool slope = false;
+        int slots = 0;                      // the most buildings that it holds
+        float leastRoom = 0.0f;             // m that must be left after a building for another to follow
+        const char* buildingName = nullptr; // instead of the template's
+    };
+
+    void ChooseCenter();
+    void ResetCounters();
+    bool IsDowntown(const host::SceneObject& lot) const;
+    /// Places a copy on a lot, and counts it.
+    host::SceneObject& Erect(const host::SceneObject& original, host::SceneObject& lot, const lots::Place& place);
+    void FillWholeLot(host::SceneObject& lot, BuildingStock stock);
+
+    /// Sets `pB` and `numB`; false when no template will do.
+    bool ChooseCornerBuilding(BuildingStock& stock);
+    void FillCorner(host::SceneObject& lot, host::Ref<host::SceneObject> original);
+
+    void FillLineLot(host::SceneObject& lot);
+    BuildingStock RowStock(const host::SceneObject& line, bool slope);
+    void FillRow(host::SceneObject& line, BuildingStock stock, const RowRules& rules);
+    /// Sets `pB` to the row's next building and returns its width; none when the row must end.
+    std::optional<float> ChooseRowBuilding(BuildingStock& stock, float filled, float length);
+
+    void FillWithCornersAndRows(host::SceneObject& slot, float length);
+    void FillWithEndsAndMiddle(host::SceneObject& slot, float length);
+    host::Ref<host::SceneObject> ChooseEndBuilding(const host::SceneObject& slot, float deepest);
 
     int operationDepth = 0;
     std::vector<std::string_view> reportedArrays;
