@@ -38,13 +38,14 @@ host::Ref<host::MeshRenderer> AddDisc(const char* name, host::Transform& parent,
 
 } // namespace
 
-void AddBodyModel(const VehicleTuning& tuning, host::Transform& chassis) {
+BodyModel AddBodyModel(const VehicleTuning& tuning, host::Transform& chassis) {
     const BodyTuning& body = tuning.body;
     const float hull = (body.height - body.groundClearance) * 0.6f;
     const float cabin = body.height - body.groundClearance - hull;
     AddBlock("Hull", chassis, {0, body.groundClearance + hull / 2, 0}, {body.width, hull, body.length}, body.color);
     AddBlock("Cabin", chassis, {0, body.height - cabin / 2, body.length * -0.07f},
              {body.width * 0.85f, cabin, body.length * 0.45f}, glass);
+    return {};
 }
 
 void AddWingModel(const VehicleTuning& tuning, host::Transform& wing) {

@@ -39,10 +39,10 @@ void AddBox(host::Transform& object, float width, float length, float bottom, fl
     box->SetSize({width, top - bottom, length});
 }
 
-void AddChassis(const VehicleTuning& tuning, Vehicle& vehicle) {
+BodyModel AddChassis(const VehicleTuning& tuning, Vehicle& vehicle) {
     const BodyTuning& body = tuning.body;
     host::Transform& object = AddChild("Chassis", vehicle.Transform());
-    AddBodyModel(tuning, object);
+    const BodyModel model = AddBodyModel(tuning, object);
     AddBox(object, body.width, body.length, body.groundClearance, body.height);
 
     const auto chassis = object.Owner().AddComponent<VehicleChassis>();
@@ -54,6 +54,7 @@ void AddChassis(const VehicleTuning& tuning, Vehicle& vehicle) {
         AddWingModel(tuning, wing);
         chassis->wings.emplace_back(tuning.wing->aerodynamics).transform = wing;
     }
+    return model;
 }
 
 int TireCompoundIndex(const std::string& name) {
@@ -141,7 +142,7 @@ void AddHitch(const HitchTuning& hitch, Vehicle& vehicle) {
 
 Vehicle& Build(const VehicleTuning& tuning, host::SceneObject& root) {
     Vehicle& vehicle = tuning.trailer ? *root.AddComponent<VehicleTrailer>() : *root.AddComponent<Vehicle>();
-    AddChassis(tuning, vehicle);
+    [[maybe_unused]] const BodyModel body = AddChassis(tuning, vehicle);
     AddWheels(tuning, vehicle);
     if (tuning.trailer)
         AddTrailerParts(tuning, *vehicle.TrailerInstance());

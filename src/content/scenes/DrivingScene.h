@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/scene/Ref.h"
+
+namespace host {
+class Transform;
+}
+
+namespace Trevant::Core {
+class Vehicle;
+}
+
+namespace content {
+
+/// Adds what every scene with a driver needs: the game controller with the registry and the HUD, and the camera rig
+/// with the listener. Returns the rig. Throws when the settings or the player's vehicle could not be loaded.
+host::Ref<host::Transform> AddDrivingScene(host::Ref<Trevant::Core::Vehicle> player);
+
+} // namespace content
