@@ -11,6 +11,7 @@
 namespace content {
 
 void BodyTuning::Describe(host::Fields& fields) {
+    fields("style", style);
     fields("length", length);
     fields("width", width);
     fields("height", height);

@@ -19,7 +19,11 @@ namespace content {
 
 // Lengths are in metres, from an origin on the ground under the middle of the body.
 
+enum class BodyStyle { Coupe, Hatchback, RallyCar, Saloon, PoliceCar, TowTruck, Trailer };
+HOST_ENUM(BodyStyle, Coupe, Hatchback, RallyCar, Saloon, PoliceCar, TowTruck, Trailer)
+
 struct BodyTuning {
+    BodyStyle style = BodyStyle::Coupe;
     float length = 4.4f;
     float width = 1.8f;
     float height = 1.4f;           // of the roof, from the ground
