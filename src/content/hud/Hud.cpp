@@ -17,13 +17,13 @@ namespace {
 
 constexpr host::Vector2 referenceSize{1280, 720};
 constexpr float margin = 16;
-constexpr float besideTouchScale = 0.8f;
+constexpr float besideTouchScale = 0.68f;
 
-/// The corners belong to the thumbs when there are touch controls, so the dashboard moves up the right edge.
+/// The corners belong to the thumbs when there are touch controls, so the dashboard moves between them.
 void PlaceDashboard(host::RectTransform& dashboard) {
     const auto& settings = Trevant::Toolkit::Settings();
     if (settings && settings->useMobileInputs) {
-        dashboard.Place(host::Anchor::bottomRight, {-margin, touchControlsHeight + margin}, dashboard.SizeDelta());
+        dashboard.Place(host::Anchor::bottom, {0, margin / 2}, dashboard.SizeDelta());
         dashboard.Transform().SetLocalScale(host::Vector3::one * besideTouchScale);
     } else {
         dashboard.Place(host::Anchor::bottomRight, {-margin, margin}, dashboard.SizeDelta());

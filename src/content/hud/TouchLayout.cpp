@@ -61,8 +61,8 @@ std::shared_ptr<MobileInputPreset> NewTouchLayout(const host::Canvas& canvas) {
 
     layout->SetSteeringWheelLeft(add({"SteerLeft", "◀", 64, text, {32, 28}, {150, 170}}));
     layout->SetSteeringWheelRight(add({"SteerRight", "▶", 64, text, {198, 28}, {150, 170}}));
-    layout->SetChangeCamera(add({"ChangeCamera", "VIEW", 22, faintText, {32, 366}, {112, 76}}));
-    layout->SetReset(add({"Reset", "RESET", 22, faintText, {32, 458}, {112, 76}}));
+    layout->SetChangeCamera(add({"ChangeCamera", "VIEW", 22, faintText, {-32, 346}, {112, 72}}));
+    layout->SetReset(add({"Reset", "RESET", 22, faintText, {32, 346}, {112, 72}}));
     // Under the steering thumb, so that the other one can stay on the throttle.
     layout->SetNOS(add({"Nitrous", "NOS", 24, blue, {32, 214}, {150, 100}}));
 

@@ -12,9 +12,6 @@ class MobileInputPreset;
 
 namespace content {
 
-/// How far the controls reach up from the bottom edge, in the canvas' units.
-constexpr float touchControlsHeight = 330;
-
 /// Buttons for two thumbs: the left one steers, and the right one works the pedals. Hidden until the HUD shows it.
 std::shared_ptr<Trevant::UI::MobileInputPreset> NewTouchLayout(const host::Canvas& canvas);
 

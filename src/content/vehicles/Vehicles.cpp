@@ -1,5 +1,6 @@
 #include "content/vehicles/Vehicles.h"
 
+#include "content/vehicles/CameraPivots.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
 
@@ -142,12 +143,14 @@ void AddHitch(const HitchTuning& hitch, Vehicle& vehicle) {
 
 Vehicle& Build(const VehicleTuning& tuning, host::SceneObject& root) {
     Vehicle& vehicle = tuning.trailer ? *root.AddComponent<VehicleTrailer>() : *root.AddComponent<Vehicle>();
-    [[maybe_unused]] const BodyModel body = AddChassis(tuning, vehicle);
+    const BodyModel body = AddChassis(tuning, vehicle);
     AddWheels(tuning, vehicle);
     if (tuning.trailer)
         AddTrailerParts(tuning, *vehicle.TrailerInstance());
     else
         AddPowertrain(tuning, vehicle);
+    if (!tuning.trailer)
+        AddCameraPivots(body, vehicle.Chassis()->Transform());
     if (tuning.hitch)
         AddHitch(*tuning.hitch, vehicle);
 
