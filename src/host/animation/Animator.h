@@ -19,7 +19,7 @@ struct LimbGoal {
     float rotationWeight = 0.0f;
 };
 
-/// Poses the jointed figure below its object in every frame, ahead of the late callbacks.
+/// Poses the jointed figure below its object in every frame, after the late callbacks.
 ///
 /// A pass puts the figure into the pose of its clip and sets all weights to 0. It then sends `OnPose` to the scripts of
 /// the object, and bends the figure to the goals that they have set. Without an avatar, goals are only recorded.

@@ -23,9 +23,9 @@ public:
     virtual void Simulate() {}
     /// The frame's steps are over, if it had any; the frame callbacks come next.
     virtual void AfterSteps() {}
-    /// Between the routines and the late callbacks.
+    /// The late callbacks have run, and have put in place whatever a figure reaches for.
     virtual void Animate() {}
-    /// The late callbacks have run; deferred destruction comes next.
+    /// The figures are posed; deferred destruction comes next.
     virtual void EndFrame() {}
 
 protected:

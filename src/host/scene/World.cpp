@@ -68,8 +68,8 @@ void World::Frame(double seconds) {
     System::RunStage(&System::AfterSteps);
     scheduler.RunPass(Callback::Frame);
     scheduler.RunRoutines();
-    System::RunStage(&System::Animate);
     scheduler.RunPass(Callback::LateFrame);
+    System::RunStage(&System::Animate);
     System::RunStage(&System::EndFrame);
     Lifecycle::DestroyDoomed();
     Lifecycle::FreeBuried();

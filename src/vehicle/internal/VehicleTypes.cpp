@@ -6,12 +6,19 @@
 #include "vehicle/ai/VehicleAIPathFollower.h"
 #include "vehicle/audio/VehicleAudioSource.h"
 #include "vehicle/camera/VehicleCamera.h"
+#include "vehicle/camera/VehicleFollower.h"
+#include "vehicle/camera/VehicleFollowerPivot.h"
 #include "vehicle/catalogue/VehicleCharger.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/catalogue/VehicleTireCompound.h"
+#include "vehicle/cockpit/VehicleDriver.h"
+#include "vehicle/cockpit/VehicleIKPivot.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/effects/VehicleExhaust.h"
+#include "vehicle/hud/VehicleUIController.h"
+#include "vehicle/lights/VehicleLight.h"
+#include "vehicle/lights/VehicleLightSource.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/drivetrain/VehicleDifferential.h"
@@ -19,9 +26,6 @@
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 #include "vehicle/physics/wheel/VehicleGroundMapper.h"
 #include "vehicle/physics/wheel/VehicleWheel.h"
-#include "vehicle/camera/VehicleFollower.h"
-#include "vehicle/camera/VehicleFollowerPivot.h"
-#include "vehicle/hud/VehicleUIController.h"
 
 namespace Trevant::Utilities::Internal {
 
@@ -38,10 +42,13 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<UI::VehicleUIController, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleGroundMapper, ToolkitBehaviour>();
     ToolkitReflection::Register<VehicleAudioSource, ToolkitBehaviour>();
+    ToolkitReflection::Register<Base::VehicleLightSource, ToolkitBehaviour>();
+    ToolkitReflection::Register<IK::VehicleDriver, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleWheel, ToolkitBehaviour>();
 
     ToolkitReflection::Register<VehicleExtension, ToolkitBehaviour>();
     ToolkitReflection::Register<AI::VehicleAIBehaviour, VehicleExtension>();
+    ToolkitReflection::Register<IK::VehicleIKPivot, VehicleExtension>();
     ToolkitReflection::Register<Base::VehicleTrailerLink, VehicleExtension>();
 
     ToolkitReflection::Register<Base::VehicleZone, ToolkitBehaviour>();
@@ -57,6 +64,7 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<Base::VehicleCharger, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleEngine, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleExhaust, ToolkitComponent>();
+    ToolkitReflection::Register<Base::VehicleLight, ToolkitComponent>();
     ToolkitReflection::Register<Base::VehicleTireCompound, ToolkitComponent>();
     ToolkitReflection::Register<Core::VehicleCamera, ToolkitComponent>();
     ToolkitReflection::Register<UI::MobileInputPreset, ToolkitComponent>();

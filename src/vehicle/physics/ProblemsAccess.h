@@ -45,6 +45,7 @@ public:
 
     bool HasIssues() const;
     bool HasComponentsIssues() const;
+    bool HasInteriorIssues() const;
     bool HasBehaviourIssues() const;
     bool HasTransmissionIssues() const;
     bool HasBrakingIssues() const;

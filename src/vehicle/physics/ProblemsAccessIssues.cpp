@@ -61,9 +61,9 @@ bool HasRearBar(Vehicle& vehicle) {
 } // namespace
 
 bool ProblemsAccess::HasIssues() const {
-    return HasBehaviourIssues() || HasBrakingIssues() || HasComponentsIssues() || HasStabilityIssues() ||
-           HasSteeringIssues() || HasSuspensionsIssues() || HasTrailerJointIssues() || HasTrailerLinkIssues() ||
-           HasTransmissionIssues() || HasAIIssues();
+    return HasBehaviourIssues() || HasBrakingIssues() || HasComponentsIssues() || HasInteriorIssues() ||
+           HasStabilityIssues() || HasSteeringIssues() || HasSuspensionsIssues() || HasTrailerJointIssues() ||
+           HasTrailerLinkIssues() || HasTransmissionIssues() || HasAIIssues();
 }
 
 bool ProblemsAccess::HasBehaviourIssues() const {

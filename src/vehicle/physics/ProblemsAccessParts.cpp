@@ -2,6 +2,7 @@
 
 #include "vehicle/physics/ProblemsAccess.h"
 
+#include "vehicle/cockpit/InteriorModule.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/trailer/VehicleTrailer.h"
@@ -94,6 +95,17 @@ bool ProblemsAccess::HasComponentsIssues() const {
                                                          isScaled(wheel.BrakeDiscRenderer()) ||
                                                          isScaled(wheel.BrakeCalliper());
                                               });
+}
+
+bool ProblemsAccess::HasInteriorIssues() const {
+    if (!CanExaminePowered() || !Toolkit::Settings()->useInterior || !vehicle->Chassis())
+        return false;
+
+    const auto isAstray = [this](const InteriorComponentModule& part) {
+        return part.transform && !part.transform->LiesUnder(vehicle->Chassis()->Transform());
+    };
+    InteriorModule& cockpit = *vehicle->Interior();
+    return isAstray(cockpit.SteeringWheel()) || isAstray(cockpit.RPMNeedle()) || isAstray(cockpit.SpeedNeedle());
 }
 
 } // namespace Trevant::Core

@@ -4,8 +4,11 @@
 
 #include "vehicle/audio/AudioMixersModule.h"
 #include "vehicle/audio/SFXSheet.h"
+#include "vehicle/cockpit/DriverIKModule.h"
+#include "vehicle/cockpit/InteriorModule.h"
 #include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/effects/VehicleVFXSheet.h"
+#include "vehicle/lights/VehicleLight.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
@@ -84,6 +87,7 @@ void Vehicle::OnLateFrame() {
     if (!isTrailer) {
         ReadInputs(UpdateType::LateUpdate);
         sfx->Update();
+        Interior()->Update();
     }
     vfx->Update();
 }
@@ -120,6 +124,9 @@ void Vehicle::Describe(host::Fields& fields) {
     fields("frontSuspension", frontSuspension);
     fields("rearSuspension", rearSuspension);
     fields("stability", stability);
+    fields("interior", interior);
+    fields("driverIK", driverIK);
+    fields("lights", lights);
     fields("audioMixers", audioMixers);
 }
 

@@ -31,6 +31,7 @@ namespace Trevant::Base {
 class VehicleCharger;
 class VehicleEngine;
 class VehicleExhaust;
+class VehicleLight;
 class VehicleTrailer;
 class VehicleTrailerLink;
 class VehicleWeatherZone;
@@ -46,6 +47,8 @@ class AudioMixersModule;
 class BehaviourModule;
 class BrakeModule;
 class SFXSheet;
+class DriverIKModule;
+class InteriorModule;
 class StabilityModule;
 class SteeringModule;
 class SuspensionModule;
@@ -78,6 +81,9 @@ public:
     using TransmissionModule = Core::TransmissionModule;
     using SteeringModule = Core::SteeringModule;
     using StabilityModule = Core::StabilityModule;
+    using InteriorModule = Core::InteriorModule;
+    using DriverIKModule = Core::DriverIKModule;
+    using LightList = std::vector<std::shared_ptr<Base::VehicleLight>>;
     using InputsAccess = Core::InputsAccess;
     using StatsAccess = Core::StatsAccess;
     using ProblemsAccess = Core::ProblemsAccess;
@@ -110,6 +116,8 @@ public:
     /// Also gives the body its mass and drag, and stops it.
     host::Ref<host::RigidBody> GetOrCreateRigidbody();
     void RefreshLayersAndTags();
+    /// Makes sure that a vehicle with pivots for its driver has the group "IKPivots" under its chassis.
+    void RefreshIKPivots();
     void RefillFuelTank();
     ProblemsAccess Problems();
 
@@ -125,6 +133,8 @@ public:
     /// Null on a trailer, which ignores the setter too.
     std::vector<Base::VehicleExhaust>* Exhausts() { return isTrailer ? nullptr : &exhausts; }
     void SetExhausts(std::vector<Base::VehicleExhaust> list);
+    const LightList& Lights() const { return lights; }
+    void SetLights(LightList list) { lights = std::move(list); }
 
     BehaviourModule* Behaviour();
     TransmissionModule* Transmission();
@@ -134,6 +144,8 @@ public:
     AudioMixersModule* AudioMixers();
     StabilityModule* Stability();
     void SetStability(std::shared_ptr<StabilityModule> module);
+    InteriorModule* Interior();
+    DriverIKModule* DriverIK();
     Base::VehicleEngine* Engine();
     Base::VehicleCharger* Turbocharger();
     Base::VehicleCharger* Supercharger();
@@ -472,6 +484,9 @@ private:
     std::shared_ptr<SuspensionModule> frontSuspension;
     std::shared_ptr<SuspensionModule> rearSuspension;
     std::shared_ptr<StabilityModule> stability;
+    std::shared_ptr<InteriorModule> interior;
+    std::shared_ptr<DriverIKModule> driverIK;
+    LightList lights;
     std::shared_ptr<AudioMixersModule> audioMixers;
 
     WheelGroups groups;

@@ -4,6 +4,8 @@
 
 #include "vehicle/audio/AudioMixersModule.h"
 #include "vehicle/catalogue/VehicleEngine.h"
+#include "vehicle/cockpit/DriverIKModule.h"
+#include "vehicle/cockpit/InteriorModule.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
@@ -73,6 +75,14 @@ StabilityModule* Vehicle::Stability() {
 void Vehicle::SetStability(std::shared_ptr<StabilityModule> module) {
     if (module)
         stability = std::move(module);
+}
+
+InteriorModule* Vehicle::Interior() {
+    return isTrailer ? nullptr : BoundOrNew(interior, *this);
+}
+
+DriverIKModule* Vehicle::DriverIK() {
+    return isTrailer ? nullptr : BoundOrNew(driverIK, *this);
 }
 
 Base::VehicleEngine* Vehicle::Engine() {

@@ -3,6 +3,7 @@
 #include "vehicle/physics/Vehicle.h"
 
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/lights/VehicleLight.h"
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "utilities/DebugDrawing.h"
@@ -21,6 +22,10 @@ void Vehicle::DrawGizmosSelected() {
     }
 
     const ToolkitSettings& settings = *Settings();
+    for (const auto& lamp : lights) {
+        if (lamp)
+            lamp->DrawGizmo();
+    }
     Utility::DrawSphere(ToWorld(CenterOfMass()), settings.gizmosSize / 32, settings.COMGizmoColor);
     if (const auto link = TrailerLink())
         Utility::DrawSphere(link->WorldLinkPoint(), Utility::Min(link->LinkRadius(), settings.gizmosSize / 16),

@@ -4,10 +4,13 @@
 
 #include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleTireCompound.h"
+#include "vehicle/cockpit/InteriorModule.h"
+#include "vehicle/cockpit/VehicleIKPivot.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/effects/VehicleVFXSheet.h"
 #include "vehicle/internal/ToolkitDebug.h"
+#include "vehicle/lights/VehicleLight.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
@@ -36,6 +39,10 @@ void Vehicle::Restart() {
         DisableOnProblemsIn(Section::PlayerInputs) || DisableOnProblemsIn(Section::VFX) || !TryRestart())
         return;
 
+    for (const auto& lamp : lights) {
+        if (lamp)
+            lamp->Restart();
+    }
     if (chassis)
         chassis->Restart();
     RestartAlone();
@@ -55,6 +62,8 @@ void Vehicle::Restart() {
         if (wheel && wheel->Instance)
             wheel->Instance->Restart();
     }
+    if (!isTrailer)
+        Interior()->Restart();
     if (FailsSetupChecks())
         return;
 
@@ -122,6 +131,8 @@ void Vehicle::RestartAlone() {
     MeasureMotorTires();
     WeightDistribution();
     RefreshLayersAndTags();
+    if (interior && Settings()->useInterior)
+        interior->RefreshLamps();
     if (FailsSetupChecks())
         return;
 
@@ -266,6 +277,13 @@ void Vehicle::RefreshLayersAndTags() {
         for (const auto& part : wheel->Model()->GetComponentsInChildren<host::Transform>(host::Inactive::Include))
             part->Owner().SetLayer(settings.vehicleWheelsLayer);
     }
+}
+
+void Vehicle::RefreshIKPivots() {
+    if (isTrailer || !chassis || !GetComponentInChildren<IK::VehicleIKPivot>(host::Inactive::Include))
+        return;
+    if (!chassis->Transform().Find("IKPivots"))
+        host::SceneObject::Create("IKPivots", chassis->Transform());
 }
 
 } // namespace Trevant::Core

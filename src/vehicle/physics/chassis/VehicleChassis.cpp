@@ -1,11 +1,12 @@
 #include "vehicle/physics/chassis/VehicleChassis.h"
 
+#include "vehicle/camera/VehicleFollowerPivot.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/internal/ToolkitDebug.h"
+#include "vehicle/lights/VehicleLight.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/wheel/VehicleGroundMapper.h"
-#include "vehicle/camera/VehicleFollowerPivot.h"
 
 #include "utilities/Utility.h"
 
@@ -197,6 +198,15 @@ void VehicleChassis::OnFrame() {
         }
     }
     ShakeExhaust();
+}
+
+void VehicleChassis::OnLateFrame() {
+    if (!Awaken() || HasInternalErrors() || !Settings()->useLights)
+        return;
+    for (const auto& lamp : vehicle->Lights()) {
+        if (lamp)
+            lamp->Update();
+    }
 }
 
 void VehicleChassis::RecordWings() {

@@ -81,6 +81,7 @@ public:
 private:
     void OnPhysicsStep() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void RecordWings();
     void ApplyWingForces();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "vehicle/core/VehicleManager.h"
+
+namespace host {
+class Label;
+}
+
+namespace Trevant::Demo {
+
+/// Lets the player step through the scene's vehicles with V and B, and shows the keys in a label that Escape hides.
+/// One lives in the scene. It knows the vehicles that are there on its first frame.
+class TrevantDemo final : public ToolkitBehaviour {
+public:
+    static constexpr int executionOrder = 10000;
+
+    void Describe(host::Fields& fields) override;
+
+    host::Ref<host::Label> tutorialText; // optional
+    int playerVehicleIndexAtStart = 0;   // where the stepping starts from
+    bool followAI = true;                // when there is nothing to drive, step through the AI vehicles
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void ShowKeys();
+    /// The vehicles to step through.
+    const VehicleManager::Vehicles& Choices() const;
+
+    VehicleManager::Vehicles activeVehicles; // those without AI
+    int vehiclesCount = 0;
+    int playerVehicleIndex = 0;
+};
+
+} // namespace Trevant::Demo

@@ -1,0 +1,53 @@
+#include "game/VelmoManager.h"
+
+#include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/Vehicle.h"
+
+#include "host/assets/Fields.h"
+#include "host/physics/RigidBody.h"
+
+void VelmoManager::OnFirstFrame() {
+    refVec();
+    refPlayer();
+}
+
+void VelmoManager::RampayaGit() {
+    const auto target = vehicle->PlayerTarget();
+    if (!target || !hedef)
+        return;
+
+    host::RigidBody& body = *target->GetComponent<host::RigidBody>();
+    body.SetAngularVelocity({});
+    body.SetKinematic(true);
+    target->Transform().SetPositionAndRotation(hedef->Position(), hedef->Rotation());
+    body.SetAngularVelocity({});
+    body.SetKinematic(false);
+}
+
+void VelmoManager::carSwap() {
+    if (cars.empty())
+        return;
+
+    carNo = carNo >= 0 && carNo < std::ssize(cars) - 1 ? carNo + 1 : 0;
+    for (const auto& car : cars)
+        car->SetActive(false);
+    vehicle->SetPlayerTarget(cars[carNo]->GetComponent<Trevant::Core::Vehicle>());
+    cars[carNo]->SetActive(true);
+    refVec();
+    refPlayer();
+}
+
+void VelmoManager::refVec() {
+    vehicle->RefreshVehicles();
+}
+
+void VelmoManager::refPlayer() {
+    vehicle->RefreshPlayer();
+}
+
+void VelmoManager::Describe(host::Fields& fields) {
+    fields("vehicle", vehicle);
+    fields("hedef", hedef);
+    fields("carNo", carNo);
+    fields("cars", cars);
+}

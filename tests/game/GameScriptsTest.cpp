@@ -1,0 +1,184 @@
+#include "game/PoliceAISiren.h"
+#include "game/TrevantDemo.h"
+#include "game/VelmoManager.h"
+
+#include "content/meshes/Models.h"
+#include "vehicle/VehicleTest.h"
+
+#include "host/graphics/MeshRenderer.h"
+#include "host/physics/RigidBody.h"
+#include "host/ui/Elements.h"
+
+namespace {
+
+using host::Color;
+using host::Vector3;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Trevant::Demo::PoliceAISiren;
+using Trevant::Demo::TrevantDemo;
+
+class IdleDriver final : public Trevant::AI::VehicleAIBehaviour {
+    void OnUpdate(Trevant::Core::InputsAccess&) override {}
+};
+
+class GameScriptsTest : public VehicleTest {
+protected:
+    enum class Driven { ByPlayer, ByAI };
+
+    void Park(int count, Driven driven = Driven::ByPlayer) {
+        for (int index = 0; index < count; ++index) {
+            host::Assemble([&] {
+                cars.push_back(content::SpawnVehicle("Coupe", Vector3::right * 10 * cars.size()));
+                if (driven == Driven::ByAI)
+                    cars.back()->Owner().AddComponent<IdleDriver>();
+            });
+        }
+    }
+
+    host::Ref<Trevant::VehicleManager> registry = Trevant::VehicleManager::GetOrCreateInstance();
+    std::vector<host::Ref<Vehicle>> cars;
+};
+
+TEST_F(GameScriptsTest, SwappingStepsThroughTheCarsAndHandsOverTheControls) {
+    const auto manager = Make<VelmoManager>();
+    manager->vehicle = registry;
+    manager->carSwap();
+    manager->RampayaGit();
+
+    Park(3);
+    for (const auto& parked : cars)
+        manager->cars.push_back(parked->Owner());
+    for (const int expected : {1, 2, 0}) {
+        manager->carSwap();
+        EXPECT_THAT(registry->ActiveVehicles(), ElementsAre(cars[expected]));
+        EXPECT_EQ(registry->PlayerVehicle(), cars[expected]);
+    }
+
+    manager->carNo = 7;
+    manager->carSwap();
+    EXPECT_EQ(manager->carNo, 0);
+    manager->carSwap();
+    car = cars[1];
+    EXPECT_LT(AccelerateTo(20), 10);
+}
+
+TEST_F(GameScriptsTest, GoingToTheRampKeepsTheSpeedButNotTheSpin) {
+    Spawn();
+    const auto manager = Make<VelmoManager>();
+    manager->vehicle = registry;
+    manager->hedef = content::AddObject("Ramp", nullptr, {100, 0, 50}, {0, 90, 0})->Transform();
+    car->Rigidbody()->SetVelocity({10, 0, 0});
+    car->Rigidbody()->SetAngularVelocity({0, 3, 0});
+
+    manager->RampayaGit();
+    EXPECT_EQ(car->Rigidbody()->Velocity(), Vector3(10, 0, 0));
+    RunFrames(2);
+    EXPECT_LT(host::Distance(car->Transform().Position(), manager->hedef->Position()), 0.5f);
+    EXPECT_NEAR(Heading(), 90, 0.5f);
+}
+
+TEST_F(GameScriptsTest, DemoStepsThroughThePlayersCarsAndShowsTheKeys) {
+    Park(1, Driven::ByAI);
+    Park(3);
+    const auto demo = Make<TrevantDemo>();
+    demo->playerVehicleIndexAtStart = 5;
+    demo->tutorialText = host::NewLabel("Keys", *host::NewCanvas("Canvas"), {}, "", 16);
+    RunFrames(1);
+    EXPECT_EQ(demo->tutorialText->Text(),
+              "Change vehicle: V or B\r\nTurn engine on/off: F\r\nSteer left & right: A & D\r\nFuel pedal: W\r\n"
+              "Brake pedal: S\r\nHandbrake: Space\r\nClutch pedal: LeftCtrl\r\nChange camera: C\r\n"
+              "Hide/Show tutorial: Escape");
+
+    for (const auto& [key, expected] : {std::pair{Key::V, 2}, {Key::B, 1}, {Key::B, 3}, {Key::V, 1}}) {
+        Tap(key);
+        EXPECT_EQ(registry->PlayerVehicle(), cars[expected]);
+    }
+    Tap(Key::Escape);
+    EXPECT_FALSE(demo->tutorialText->Owner().ActiveSelf());
+}
+
+TEST_F(GameScriptsTest, DemoFollowsTheAIVehiclesThatAreLeft) {
+    Park(3, Driven::ByAI);
+    Make<TrevantDemo>();
+    Tap(Key::V);
+    EXPECT_EQ(registry->PlayerTarget(), cars[1]);
+
+    cars[2]->Owner().SetActive(false);
+    registry->RefreshVehicles();
+    Tap(Key::V);
+    EXPECT_EQ(registry->PlayerTarget(), cars[0]);
+}
+
+class SirenTest : public GameScriptsTest {
+protected:
+    void Fit(PoliceAISiren::Clips clips) {
+        host::Assemble([&] {
+            const auto bar = content::AddObject("LightBar", cars[0]->Transform());
+            lenses = host::MeshRenderer::AddTo(*bar, nullptr,
+                                               {host::Create<host::Material>(), host::Create<host::Material>()});
+            siren = bar->AddComponent<PoliceAISiren>();
+            siren->SetSirenClips(std::move(clips));
+            siren->SetBlueLightRenderers({{cars[0], lenses, 0, Color::blue}, {cars[0], lenses, 9, Color::blue}});
+            siren->SetRedLightRenderers({{cars[0], lenses, 1, Color::red}});
+        });
+    }
+
+    static host::Ref<host::AudioClip> OneSecond() {
+        return host::Create<host::AudioClip>(
+            host::Waveform{.samples = std::vector<std::int16_t>(8000), .sampleRate = 8000});
+    }
+
+    char Flash() const {
+        const auto glows = [&](int slot) { return lenses->SharedMaterial(slot)->Look().emission != Color::black; };
+        return glows(0) ? 'B' : glows(1) ? 'R' : '.';
+    }
+
+    host::Ref<PoliceAISiren> siren;
+    host::Ref<host::MeshRenderer> lenses;
+};
+
+TEST_F(SirenTest, FlashesBlueTwiceThenRedTwice) {
+    Park(1, Driven::ByAI);
+    Fit({OneSecond()});
+    Press(Key::H);
+    RunFrames(1, 1 / 32.0);
+
+    std::string seen;
+    for (int eighth = 0; eighth < 12; ++eighth, RunFrames(1, 1 / 16.0))
+        seen += Flash();
+    EXPECT_EQ(seen, "B.B.R.R.B.B.");
+
+    Release(Key::H);
+    RunFrames(1);
+    Tap(Key::H);
+    EXPECT_EQ(Peak([&] { return Flash() != '.'; }, 0.5), 0);
+}
+
+TEST_F(SirenTest, PausesResumesAndSkipsMissingClips) {
+    Park(1, Driven::ByAI);
+    Fit({OneSecond(), nullptr, OneSecond()});
+    Tap(Key::H);
+    RunSeconds(0.6);
+    Tap(Key::H);
+    RunSeconds(2);
+    Tap(Key::H);
+    EXPECT_EQ(siren->CurrentSirenClipIndex(), 0);
+    EXPECT_NEAR(RunUntil([&] { return siren->CurrentSirenClipIndex() == 2; }, 2), 0.35, 0.06);
+    EXPECT_NEAR(RunUntil([&] { return siren->CurrentSirenClipIndex() == 0; }, 2), 1, 0.06);
+}
+
+TEST_F(SirenTest, StaysInertWithoutAnAIOrClips) {
+    Park(1);
+    Fit({OneSecond()});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has to have a `Vehicle` and/or a `Vehicle AI` component")));
+    EXPECT_FALSE(siren->Awaken());
+
+    cars[0]->Owner().AddComponent<IdleDriver>();
+    cars[0]->Restart();
+    Fit({});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("for \"LightBar\" because the `Siren Clips` list is empty!")));
+    EXPECT_FALSE(siren->Awaken());
+}
+
+} // namespace
