@@ -30,7 +30,7 @@ void Build(BuildingSite& site, Lot lot, const Range& range, float width) {
 
     if (lot == Lot::Through)
         return BuildBackToBack(site, width, range.architect);
-    const Plot plot{width, range.depth, lot == Lot::Corner};
+    const Plot plot{width, range.depth, lot == Lot::Corner, lot != Lot::Corner};
     if (lot == Lot::Slope) {
         site.SetLevel(-footing);
         site.Slab(plot.Walls(), Rgb(0x98989A), footing);
@@ -68,7 +68,7 @@ Templates BlockTemplates(const Facades& facades, float length, const std::vector
     return templates;
 }
 
-/// Terraces that close the end of a double slot.
+/// Terraces that close the end of a double slot. They are measured in depth, so they have no awnings.
 Templates EndTemplates(const Facades& facades) {
     struct Terrace {
         float depth; // m
@@ -86,7 +86,8 @@ Templates EndTemplates(const Facades& facades) {
         const float width = blockSide / static_cast<float>(architects.size());
         float x = (width - blockSide) / 2;
         for (const Architect architect : architects) {
-            site.At({x, 0}, 0, [&, depth = depth] { architect(site, {width, depth}); });
+            site.At({x, 0}, 0,
+                    [&, depth = depth] { architect(site, {.width = width, .depth = depth, .hasAwnings = false}); });
             x += width;
         }
         templates.push_back(site.Finish(fmt::format("Terrace {}", templates.size() + 1)));

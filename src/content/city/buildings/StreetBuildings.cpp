@@ -54,7 +54,7 @@ Cladding AnyCurtainWall() {
 /// With the band that parts it from the storeys above.
 void AddGroundFloor(BuildingSite& site, const Plot& plot, Facade facade, const Color& tint) {
     const int bays = site.Storeys(plot.Walls(), facade, facade == Facade::Shops ? Color::white : tint);
-    if (facade == Facade::Shops && !plot.isCorner)
+    if (facade == Facade::Shops && plot.hasAwnings)
         AddAwnings(site, plot.Walls(), bays);
     site.Slab(plot.Area(), trim, 0.3f);
 }

@@ -7,15 +7,16 @@ namespace content {
 /// The ground of one building on a street, with the origin in the middle of its front edge. A plain value.
 ///
 /// The generator measures meshes, so a building fills its plot exactly: the cornice reaches the edges and the walls
-/// stand back from them. Only the awnings of a row building hang out over the pavement.
+/// stand back from them.
 struct Plot {
     host::Rect Area() const { return {-width / 2, -depth, width, depth}; }
     /// They touch the neighbours to either side.
     host::Rect Walls() const;
 
-    float width;           // m
-    float depth;           // m
-    bool isCorner = false; // a second street runs along +x
+    float width;            // m
+    float depth;            // m
+    bool isCorner = false;  // a second street runs along +x
+    bool hasAwnings = true; // if it has shops; they alone hang out over the pavement
 };
 
 /// Raises a building of one kind, of a height and in colours of its own.
