@@ -35,9 +35,9 @@ host::Ref<VehicleFollower> AddCameraRig() {
         rig = object->AddComponent<VehicleFollower>();
         rig->autoSetDimensions = true;
         rig->SetDistanceMultiplier(3);
-        rig->SetHeightMultiplier(2);
+        rig->SetHeightMultiplier(2.1f);
         rig->SetIdleHeightMultiplier(0.9f);
-        rig->SetLookPointOffset({0, 0.75f, 0});
+        rig->SetLookPointOffset({0, 0.65f, 0});
         rig->SetRotationDamping(4);
         rig->SetObstaclesMask(SceneryMask());
         rig->SetObstaclesOffset(2 * nearClipPlane);

@@ -14,7 +14,11 @@ namespace {
 
 // Degrees, nose down.
 constexpr float bonnetPitch = 3;
-constexpr float cabinPitch = 6; // takes in the instruments
+constexpr float cabinPitch = 7; // takes in the instruments
+
+// A screen shows less of the road than eyes do, so both views sit a little high.
+constexpr host::Vector3 bonnetRise{0, 0.14f, 0}; // m
+constexpr host::Vector3 cabinRise{0, 0.04f, 0.05f}; // m
 
 void AddPivot(const std::string& preset, host::Transform& chassis, host::Vector3 position, float pitch) {
     const auto names = Trevant::Toolkit::Settings()->GetCamerasNames(false);
@@ -30,8 +34,8 @@ void AddPivot(const std::string& preset, host::Transform& chassis, host::Vector3
 void AddCameraPivots(const BodyModel& body, host::Transform& chassis) {
     if (Trevant::Toolkit::HasInternalErrors())
         return;
-    AddPivot("Bonnet", chassis, body.bonnetView, bonnetPitch);
-    AddPivot("Cabin", chassis, body.eyes, cabinPitch);
+    AddPivot("Bonnet", chassis, body.bonnetView + bonnetRise, bonnetPitch);
+    AddPivot("Cabin", chassis, body.eyes + cabinRise, cabinPitch);
 }
 
 } // namespace content
