@@ -1,0 +1,34 @@
+#pragma once
+
+// The parts of the proving ground. The start is at the origin, and the straight runs along +z.
+
+#include "host/math/Rect.h"
+#include "host/scene/Ref.h"
+
+#include <initializer_list>
+
+namespace host {
+class SceneObject;
+}
+
+namespace content::provingGround {
+
+/// In the order of the settings' grounds.
+enum class Ground { Asphalt, Grass, Gravel, Ice };
+
+constexpr host::Rect apron{-105, -320, 210, 2720}; // the asphalt; its y is z
+constexpr unsigned grassColor = 0x5C8A45;
+
+/// Tells the wheels what an object's collider, or each layer of its terrain, is made of.
+void MapGround(host::SceneObject& object, std::initializer_list<Ground> grounds);
+/// Adds a level, solid rectangle of one ground with its surface at a height.
+void AddPatch(Ground ground, const host::Rect& area, float level = 0);
+
+/// The asphalt, the grass and the trees round it, and the hills with their gravel track.
+void AddLandscape();
+/// The lines, posts and distance boards of the straight. None of them is solid.
+void AddStraight();
+/// Behind the start: the ramp, a strip of each ground, the slope and the wall.
+void AddTrials();
+
+} // namespace content::provingGround
