@@ -11,6 +11,7 @@
 #include "vehicle/ai/curves/VehicleAIExtensions.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
+#include "vehicle/physics/wheel/VehicleGroundMapper.h"
 
 #include "utilities/Utility.h"
 
@@ -33,7 +34,10 @@ using Trevant::Utilities::CurvePoint;
 namespace {
 
 constexpr float roadWidth = 14;     // m
-constexpr float roadLevel = 0.03f;  // m above the ground
+constexpr float lawnLevel = 0.03f; // m above the ground
+constexpr float roadLevel = 0.15f; // m; enough to keep the two apart in the far distance
+constexpr host::Rect lawn{120, -200, 320, 520};
+constexpr int grassGround = 1; // in the settings' grounds
 constexpr float kerbWidth = 1;      // m
 constexpr float vergeWidth = 14;    // m, in which a bank comes down to the ground
 constexpr float sectionLength = 3;  // m
@@ -93,19 +97,27 @@ void Verges(MeshBuilder& mesh, const CurvePoint& near, const CurvePoint& far) {
     };
     const auto foot = [](const CurvePoint& section, float side) {
         const Vector3 point = Across(section, side * (roadWidth / 2 + vergeWidth));
-        return Vector3{point.x, roadLevel / 2, point.z};
+        return Vector3{point.x, lawnLevel, point.z};
     };
     mesh.Quad(foot(near, -1), foot(far, -1), edge(far, -1), edge(near, -1));
     mesh.Quad(edge(near, 1), edge(far, 1), foot(far, 1), foot(near, 1));
 }
 
+Ref<host::SceneObject> AddSurface(const std::string& name, MeshBuilder& shape) {
+    const auto mesh = shape.Build(name);
+    const auto surface = AddModel(name, nullptr, mesh, {NewMaterial(name, {})});
+    surface->AddComponent<host::MeshCollider>()->SetMesh(mesh);
+    return surface;
+}
+
 void BuildRoad(VehicleAIPath& path) {
     constexpr float edge = roadWidth / 2;
     constexpr float lineWidth = 0.25f; // m
-    const host::Color asphalt = Rgb(0x3A3C41), white = Rgb(0xE8E8E4), red = Rgb(0xC8322B), grass = Rgb(0x5C8A45);
+    const host::Color asphalt = Rgb(0x3A3C41), white = Rgb(0xE8E8E4), red = Rgb(0xC8322B);
 
     const std::vector<CurvePoint> sections = Sections(path);
-    MeshBuilder mesh;
+    MeshBuilder mesh, grass;
+    grass.Paint(Rgb(0x587F43)).Floor(lawn, lawnLevel);
     for (std::size_t index = 1; index < sections.size(); ++index) {
         const CurvePoint& near = sections[index - 1];
         const CurvePoint& far = sections[index];
@@ -115,12 +127,10 @@ void BuildRoad(VehicleAIPath& path) {
         mesh.Paint(!IsTight(near) ? asphalt : index % 2 == 0 ? red : white);
         Strip(mesh, near, far, -edge - kerbWidth, -edge);
         Strip(mesh, near, far, edge, edge + kerbWidth);
-        Verges(mesh.Paint(grass), near, far);
+        Verges(grass, near, far);
     }
-    const auto road = mesh.Build("Circuit");
-    AddModel("Circuit road", nullptr, road, {NewMaterial("Circuit", {.decal = true})})
-        ->AddComponent<host::MeshCollider>()
-        ->SetMesh(road);
+    AddSurface("Circuit road", mesh);
+    AddSurface("Circuit lawn", grass)->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {grassGround};
 }
 
 Ref<Trevant::AI::VehicleAIZone> AddZone(VehicleAIPath& path, AIZoneType type, const ZoneSite& site) {

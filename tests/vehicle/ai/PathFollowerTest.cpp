@@ -1,0 +1,230 @@
+#include "vehicle/ai/VehicleAIPathFollower.h"
+
+#include "content/AiRoutes.h"
+#include "content/scenes/Circuit.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/RigidBody.h"
+#include "support/Allocations.h"
+#include "vehicle/VehicleTest.h"
+#include "vehicle/ai/VehicleAIPath.h"
+#include "vehicle/core/VehicleManager.h"
+
+namespace {
+
+using namespace Trevant::AI;
+using host::Ref;
+using host::Vector3;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Trevant::Core::InputsAccess;
+
+constexpr float pathWidth = 10; // m
+
+float OffPath(const VehicleAIPath& path, Vector3 position) {
+    const auto& point = path.GetSpacedPoint(path.ClosestSpacedPointIndex(position)).Frame();
+    return std::abs(Dot(position - point.position, point.right));
+}
+
+class PathFollowerTest : public VehicleTest {
+protected:
+    /// Puts `car` at the origin, half-way along a side of a square loop that turns right with a radius of 25 m.
+    void Follow(float side, float speedLimit = host::infinity, float heading = 0) {
+        const float half = side / 2;
+        path = content::MakeLoopedPath("Loop", {{0, 0, -half}, {0, 0, half}, {side, 0, half}, {side, 0, -half}}, 25,
+                                       pathWidth);
+        driver = content::FollowPath(Spawn("Coupe", {}, heading), path, speedLimit);
+        driver->updateType = UpdateType::NormalUpdate;
+    }
+
+    static Ref<host::SceneObject> Block(Vector3 center, Vector3 size) {
+        const auto box = Make<host::BoxCollider>("Block");
+        box->SetCenter(center);
+        box->SetSize(size);
+        return box->Owner();
+    }
+
+    /// What the driver would do now, were its pedals instant.
+    InputsAccess Decision() {
+        driver->inputInterpolation = InputInterpolation::Instant;
+        InputsAccess inputs = car->inputs;
+        driver->OnUpdate(inputs);
+        return inputs;
+    }
+
+    Ref<VehicleAIZone> ZoneAhead(AIZoneType type) {
+        const auto zone = path->AddAIZone(car->Transform().Position(), type);
+        zone->Transform().SetLocalScale({20, 10, 400});
+        return zone;
+    }
+
+    Ref<VehicleAIPath> path;
+    Ref<VehicleAIPathFollower> driver;
+};
+
+TEST_F(PathFollowerTest, LapsThreeTimesWithinThePathEitherWay) {
+    for (const auto& [direction, sign] : {std::pair{FollowDirection::Default, 1}, {FollowDirection::Inverse, -1}}) {
+        NewWorld();
+        Follow(80, 70, sign > 0 ? 0 : 180);
+        driver->followDirection = direction;
+        EXPECT_TRUE(car->Stats().isNeutral);
+
+        float turned = 0, heading = Heading(), worst = 0;
+        const auto lapped = [&] {
+            turned += host::DeltaAngle(std::exchange(heading, Heading()), Heading());
+            worst = host::Max(worst, OffPath(*path, car->Transform().Position()));
+            return turned * static_cast<float>(sign) > 3 * 360;
+        };
+        EXPECT_LT(RunUntil(lapped, 70), 70);
+        EXPECT_LT(worst, pathWidth / 2);
+    }
+}
+
+TEST_F(PathFollowerTest, SlowsForABendAndSpeedsUpAfterIt) {
+    Follow(300, 80);
+    RunUntil([&] { return car->Transform().Position().z > 110; }, 20);
+    EXPECT_NEAR(Speed(), 80, 3);
+
+    RunUntil([&] { return car->Transform().Position().x > 10; }, 5);
+    const float grip = car->Stats().averageWheelsForwardFrictionStiffness;
+    EXPECT_NEAR(Speed(), 3.6f * std::sqrt(grip * 9.81f * 25), 6);
+    RunSeconds(4);
+    EXPECT_NEAR(Speed(), 80, 3);
+}
+
+TEST_F(PathFollowerTest, PedalsStayInRangeAtThreeFramesASecond) {
+    Follow(200);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1, 1.0 / 3);
+        for (const float pedal : {car->inputs.FuelPedal, car->inputs.BrakePedal})
+            ASSERT_TRUE(pedal >= 0 && pedal <= 1) << pedal;
+    }
+}
+
+TEST_F(PathFollowerTest, BoxedInItReversesForLongerEachTime) {
+    Follow(300);
+    const float nose = car->Bounds().Max().z, tail = car->Bounds().Min().z;
+    Block({0, 1, nose + 0.55f}, {10, 2, 1});
+    Block({0, 1, tail - 0.55f}, {10, 2, 1});
+    const auto isIn = [&](int direction) { return car->inputs.Direction == direction && !car->Stats().isChangingGear; };
+
+    // The driver's clock stands still during a gear change.
+    int direction = 1;
+    for (const double wait : {1.5, 1.5, 3.0, 3.0}) {
+        double counted = 0;
+        RunUntil(
+            [&] {
+                counted += car->Stats().isChangingGear ? 0 : 0.02;
+                return isIn(-direction);
+            },
+            10);
+        EXPECT_NEAR(counted, wait, 0.15);
+        direction = -direction;
+    }
+}
+
+TEST_F(PathFollowerTest, BrakesForSceneryAheadAndSteersAwayFromIt) {
+    Follow(1000, 60);
+    RunSeconds(8);
+    EXPECT_NEAR(Decision().BrakePedal, 0, 0.05f);
+    for (int sensor = 0; sensor < ObstacleSensors::count; ++sensor)
+        EXPECT_FALSE(driver->Sensors().Hit(static_cast<ObstacleSensors::Sensor>(sensor)));
+
+    const Vector3 nose = car->Transform().TransformPoint({0, 1, car->Bounds().Max().z});
+    const auto wall = Block(nose + Vector3{0, 0, Speed() / 2 + 0.5f}, {30, 4, 1});
+    EXPECT_NEAR(Decision().BrakePedal, 0.5f, 0.03f);
+    driver->sensorsMaximumHits = -1;
+    EXPECT_NEAR(Decision().BrakePedal, 0, 0.05f);
+    driver->sensorsMaximumHits = 3;
+    wall->AddComponent<host::RigidBody>();
+    EXPECT_NEAR(Decision().BrakePedal, 0, 0.05f);
+    host::DestroyNow(wall);
+
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto post = Block(nose + Vector3{side * 1.5f, 0, 4}, {2, 4, 1});
+        EXPECT_LT(Decision().SteeringWheel * side, -0.1f);
+        host::DestroyNow(post);
+    }
+}
+
+TEST_F(PathFollowerTest, ObeysZonesAndBrakingOverrulesNitrous) {
+    Follow(2000, 100);
+    RunSeconds(3);
+    ZoneAhead(AIZoneType::NOS);
+    RunFrames(2);
+    EXPECT_TRUE(Decision().NOS);
+
+    const auto brake = ZoneAhead(AIZoneType::Brake);
+    RunFrames(2);
+    brake->SetBrakeSpeedTarget(Speed() + 5);
+    EXPECT_FALSE(Decision().NOS);
+    EXPECT_EQ(Decision().BrakePedal, 0);
+    brake->SetBrakeSpeedTarget(Speed() - 5);
+    EXPECT_EQ(Decision().BrakePedal, 1);
+    host::DestroyNow(brake);
+    EXPECT_TRUE(Decision().NOS);
+
+    ZoneAhead(AIZoneType::Handbrake)->SetBrakingIntensity(0.4f);
+    RunFrames(2);
+    EXPECT_FALSE(Decision().NOS);
+    EXPECT_EQ(Decision().Handbrake, 0.4f);
+}
+
+TEST_F(PathFollowerTest, WithoutAUsablePathItWarnsOnceAndLetsGo) {
+    const std::function<void()> faults[] = {[&] { host::DestroyNow(path->Owner()); }, [&] { path->ResetPath(); },
+                                            [&] { path->Initialize(); }};
+    for (const auto& fault : faults) {
+        NewWorld();
+        Follow(200);
+        RunFrames(5);
+        fault();
+        RunFrames(5);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has an invalid path, therefore it has been disabled!")));
+        EXPECT_EQ(car->ActiveAIBehaviourIndex(), -1);
+    }
+}
+
+TEST_F(PathFollowerTest, TheSearchEndsOnALoopThatHasShrunkAndAtTheEndOfAnOpenPath) {
+    Follow(200);
+    RunSeconds(2);
+    path->SetBezierCurves({{{}, {0, 0, 3}, {3, 0, 0}, {}}});
+    path->OffsetCurves(car->FrontWheelsPosition());
+    path->Restart();
+    driver->FindPathPoint();
+
+    path->NewPath();
+    path->OffsetCurves(car->FrontWheelsPosition());
+    path->Restart();
+    driver->startPoint = StartPoint::PathStartPoint;
+    for (const auto& [direction, end] :
+         {std::pair{FollowDirection::Inverse, 0}, {FollowDirection::Default, path->SpacedPointsCount() - 1}}) {
+        driver->followDirection = direction;
+        Decision();
+        EXPECT_EQ(driver->PathCurrentPointIndex(), end);
+    }
+}
+
+TEST_F(PathFollowerTest, AnUpdateAllocatesNothing) {
+    Follow(300);
+    RunSeconds(2);
+    EXPECT_EQ(CountAllocations([&] { Decision(); }), 0u);
+}
+
+TEST_F(PathFollowerTest, TheCircuitsThreeCarsRaceWithoutLeavingTheRoad) {
+    Trevant::VehicleManager::GetOrCreateInstance();
+    content::BuildCircuit();
+    path = host::Scene::FindComponent<VehicleAIPath>();
+    const auto racers = host::Scene::FindComponents<Vehicle>();
+    ASSERT_EQ(racers.size(), 3u);
+    EXPECT_EQ(racers.back()->Name(), "AI 3");
+
+    RunSeconds(5);
+    for (int second = 5; second < 70; ++second) {
+        RunSeconds(1);
+        for (const auto& racer : racers) {
+            ASSERT_LT(OffPath(*path, racer->Transform().Position()), 7) << racer->Name();
+            ASSERT_GT(racer->Stats().currentSpeed, 25) << racer->Name();
+        }
+    }
+}
+
+} // namespace
