@@ -1,13 +1,11 @@
 #include "content/AiRoutes.h"
 
 #include "vehicle/ai/VehicleAIPath.h"
-#include "vehicle/ai/VehicleAIPathFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
 
 #include "utilities/Utility.h"
 
-#include "host/assets/Fields.h"
 #include "host/scene/Scene.h"
 
 namespace content {
@@ -15,7 +13,6 @@ namespace content {
 using host::Ref;
 using host::Vector3;
 using Trevant::AI::VehicleAIPath;
-using Trevant::AI::VehicleAIPathFollower;
 using Trevant::Utilities::BezierCurve;
 
 namespace {
@@ -23,22 +20,6 @@ namespace {
 constexpr float longestCurve = 100;       // m; the first points of a much longer one would double back
 constexpr float shortestCurve = 0.01f;    // m
 constexpr float greatestSideShare = 0.5f; // of a side that the bend at either end may take
-
-/// A follower that asks for no more than a speed limit.
-class LimitedFollower final : public VehicleAIPathFollower {
-public:
-    void OnStart() override {
-        VehicleAIPathFollower::OnStart();
-        vehicleTopVelocity = Utility::Min(vehicleTopVelocity, speedLimit / Utility::speedPerVelocity);
-    }
-
-    void Describe(host::Fields& fields) override {
-        VehicleAIPathFollower::Describe(fields);
-        fields("speedLimit", speedLimit);
-    }
-
-    float speedLimit = host::infinity; // km/h
-};
 
 /// The cubic that is nearest to an arc between the two sides of a corner.
 BezierCurve Bend(Vector3 before, const RouteCorner& corner, Vector3 after, float width) {
@@ -111,8 +92,8 @@ Ref<VehicleAIPath> MakeLoopedPath(std::string name, const std::vector<Vector3>& 
     return MakeLoopedPath(std::move(name), rounded, width);
 }
 
-Ref<VehicleAIPathFollower> FollowPath(Trevant::Core::Vehicle& vehicle, Ref<VehicleAIPath> path, float speedLimit) {
-    const auto driver = vehicle.Owner().AddComponent<LimitedFollower>();
+Ref<RouteDriver> FollowPath(Trevant::Core::Vehicle& vehicle, Ref<VehicleAIPath> path, float speedLimit) {
+    const auto driver = vehicle.Owner().AddComponent<RouteDriver>();
     driver->path = path;
     driver->startPoint = Trevant::AI::StartPoint::ClosestPoint;
     driver->updateType = Trevant::AI::UpdateType::FixedUpdate; // drives the same at any frame rate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/RouteDriver.h"
+
 #include "host/math/Vector3.h"
 #include "host/scene/Ref.h"
 
@@ -8,8 +10,7 @@
 
 namespace Trevant::AI {
 class VehicleAIPath;
-class VehicleAIPathFollower;
-} // namespace Trevant::AI
+}
 
 namespace Trevant::Core {
 class Vehicle;
@@ -37,7 +38,7 @@ host::Ref<Trevant::AI::VehicleAIPath> MakeLoopedPath(std::string name, const std
 /// is loose below 36 km/h, where a driver never quite lifts off the throttle.
 ///
 /// Where others must find the vehicle driven when they wake, spawn it and make this call inside one `host::Assemble`.
-host::Ref<Trevant::AI::VehicleAIPathFollower> FollowPath(Trevant::Core::Vehicle& vehicle,
+host::Ref<RouteDriver> FollowPath(Trevant::Core::Vehicle& vehicle,
                                                          host::Ref<Trevant::AI::VehicleAIPath> path,
                                                          float speedLimit = host::infinity);
 

@@ -7,7 +7,6 @@
 #include "content/vehicles/Vehicles.h"
 
 #include "vehicle/ai/VehicleAIPath.h"
-#include "vehicle/ai/VehicleAIPathFollower.h"
 #include "vehicle/ai/curves/VehicleAIExtensions.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
@@ -177,6 +176,7 @@ void AddRacers(Ref<VehicleAIPath> path) {
         vehicle->Owner().SetName(fmt::format("AI {}", ++number));
         const auto driver = FollowPath(*vehicle, path, racer.speedLimit);
         driver->SetAILayerName("Racers");
+        driver->givesWay = false;
         driver->targetSpeedMultiplier = racer.bendPace;
         // The rise would pass for a wall.
         driver->obstaclesLayerMask = host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer);

@@ -34,6 +34,7 @@ protected:
                                        pathWidth);
         driver = content::FollowPath(Spawn("Coupe", {}, heading), path, speedLimit);
         driver->updateType = UpdateType::NormalUpdate;
+        driver->givesWay = false;
     }
 
     static Ref<host::SceneObject> Block(Vector3 center, Vector3 size) {
@@ -58,7 +59,7 @@ protected:
     }
 
     Ref<VehicleAIPath> path;
-    Ref<VehicleAIPathFollower> driver;
+    Ref<content::RouteDriver> driver;
 };
 
 TEST_F(PathFollowerTest, LapsThreeTimesWithinThePathEitherWay) {
@@ -207,6 +208,21 @@ TEST_F(PathFollowerTest, AnUpdateAllocatesNothing) {
     Follow(300);
     RunSeconds(2);
     EXPECT_EQ(CountAllocations([&] { Decision(); }), 0u);
+}
+
+TEST_F(PathFollowerTest, APatrolQueuesBehindAStandingCarAndDrivesOnAfterIt) {
+    Follow(300, 45);
+    driver->givesWay = true;
+    const auto ahead = content::SpawnVehicle("Hatchback", {0, 0, 60});
+    RunSeconds(20);
+    const float gap = ahead->WorldBounds().Min().z - car->WorldBounds().Max().z;
+    EXPECT_TRUE(gap > 1 && gap < 4) << gap;
+    EXPECT_NEAR(ahead->Transform().Position().z, 60, 0.2f);
+    EXPECT_NEAR(Speed(), 0, 0.5f);
+
+    ahead->Owner().SetActive(false);
+    RunSeconds(4);
+    EXPECT_GT(Speed(), 35);
 }
 
 TEST_F(PathFollowerTest, TheCircuitsThreeCarsRaceWithoutLeavingTheRoad) {
