@@ -2,7 +2,9 @@
 
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
+#include "content/scenes/Circuit.h"
 #include "content/scenes/DrivingScene.h"
+#include "content/scenes/ZoneYard.h"
 #include "content/vehicles/Vehicles.h"
 
 #include "vehicle/physics/Vehicle.h"
@@ -37,6 +39,8 @@ void AddAsphalt() {
 void BuildProvingGround() {
     AddDaylight();
     AddAsphalt();
+    BuildZoneYard();
+    BuildCircuit();
     AddDrivingScene(SpawnVehicle("Coupe"));
 }
 

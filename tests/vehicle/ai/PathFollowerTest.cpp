@@ -103,9 +103,9 @@ TEST_F(PathFollowerTest, PedalsStayInRangeAtThreeFramesASecond) {
 
 TEST_F(PathFollowerTest, BoxedInItReversesForLongerEachTime) {
     Follow(300);
-    const float nose = car->Bounds().Max().z, tail = car->Bounds().Min().z;
-    Block({0, 1, nose + 0.55f}, {10, 2, 1});
-    Block({0, 1, tail - 0.55f}, {10, 2, 1});
+    const host::Bounds hull = car->GetComponentInChildren<host::BoxCollider>()->WorldBounds();
+    Block({0, 1, hull.Max().z + 0.51f}, {10, 2, 1});
+    Block({0, 1, hull.Min().z - 0.51f}, {10, 2, 1});
     const auto isIn = [&](int direction) { return car->inputs.Direction == direction && !car->Stats().isChangingGear; };
 
     // The driver's clock stands still during a gear change.
