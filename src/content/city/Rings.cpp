@@ -1,0 +1,156 @@
+#include "city/generator/CityGenerator.h"
+#include "content/city/Greens.h"
+#include "content/city/GroundBuilder.h"
+#include "content/city/StreetKit.h"
+#include "content/city/StreetMeasures.h"
+#include "content/city/Tiles.h"
+#include "content/meshes/Models.h"
+#include "host/math/Random.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+// Each side of a ring is built in a frame of its own: x runs along the edge of the blocks, and z points outwards.
+
+namespace content {
+
+using namespace host;
+using namespace street;
+
+namespace {
+
+enum class RingKind { Hilly, Flat, WithExit };
+
+constexpr float roadLine = pitch / 2; // m from the blocks to the middle of the ring road
+constexpr float cornerRadius = 20.0f; // m
+constexpr int cornerSegments = 6;
+
+/// A meadow, and then hills that hide the end of the world. Their height is the same wherever two pieces meet.
+Countryside Hills(const Course& road, bool isFlat) {
+    Countryside land{
+        .section = {
+            {buildingLine, 0}, {60, 0}, {78, hillHeight * 0.25f}, {98, hillHeight * 0.8f}, {countryDepth, hillHeight}}};
+    const float swell = Random::Range(-0.4f, 1.1f);
+    for (const Course::Station& station : road.Stations()) {
+        const float share = std::sin(pi * station.distance / road.Length());
+        land.rise.push_back(isFlat ? 0.0f : 1.0f + swell * share * share);
+    }
+    return land;
+}
+
+void AddHills(SceneObject& side, StreetKit& kit, const char* shape, const Course& road, Vector3 origin, RingKind kind) {
+    constexpr int variantCount = 5;
+    const bool isFlat = kind == RingKind::Flat;
+    kit.Add(
+        side, fmt::format("hills {} {} {}", shape, isFlat, Random::Range(0, variantCount)),
+        [&](const StreetMaterials& materials) { return MakeCountryside(road, Hills(road, isFlat), materials); },
+        origin);
+}
+
+/// From the last crossing of one side to the first of the next, about the corner of the blocks.
+void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind) {
+    const auto courseFrom = [](float start, int legSegments) {
+        const float leg = pitch - cornerRadius - start;
+        return Course({start - roadLine, 0.0f, roadLine}, 90)
+            .Straight(leg, legSegments)
+            .Turn(cornerRadius, 90, cornerSegments)
+            .Straight(leg, legSegments);
+    };
+
+    const Course paved = courseFrom(buildingLine, 1);
+    kit.Add(side, "corner green", std::bind_front(MakeCornerGreen, paved), corner);
+    const Ref<SceneObject> street =
+        kit.Add(side, "corner", std::bind_front(MakeStreet, paved, StreetStyle::Avenue), corner);
+    AddHills(side, kit, "corner", courseFrom(0.0f, 4), corner, kind);
+
+    // The long segments, on which cars appear, have a short straight one on either side.
+    constexpr float settling = 10.0f; // m
+    const Course driven = courseFrom(laneEnd, 1);
+    const float leg = driven.Stations()[1].distance;
+    std::vector<float> waypoints{settling, leg - settling, driven.Length() - leg + settling,
+                                 driven.Length() - settling};
+    for (const Course::Station& station : driven.Stations())
+        waypoints.push_back(station.distance);
+    std::ranges::sort(waypoints);
+    AddLanes(*street, driven, waypoints);
+}
+
+/// The hills to either side of the exit, which fall away to its pavements.
+void AddValley(SceneObject& side, StreetKit& kit) {
+    const Course west = Course({-valleyEdge, 0.0f, roadLine}, 90)
+                            .Straight(valleyEdge - valleyFloor)
+                            .Straight(valleyFloor - buildingLine);
+    const Course east = Course({buildingLine, 0.0f, roadLine}, 90)
+                            .Straight(valleyFloor - buildingLine)
+                            .Straight(valleyEdge - valleyFloor);
+    Countryside land = Hills(west, false);
+    land.rise = {1, 0, 0};
+    kit.Add(side, "valley west", std::bind_front(MakeCountryside, west, land), {});
+    land.rise = {0, 0, 1};
+    kit.Add(side, "valley east", std::bind_front(MakeCountryside, east, land), {});
+}
+
+/// Takes the place of the street across the middle of a side.
+void AddExit(SceneObject& side, StreetKit& kit) {
+    const Vector3 crossing{0.0f, 0.0f, roadLine};
+    kit.AddCrossing(side, CrossingShape::Tee, crossing, 180);
+    kit.AddStreet(side, crossing, 90, pitch / 2, StreetStyle::Shopping);
+    kit.AddStreet(side, crossing, 270, pitch / 2, StreetStyle::Shopping);
+    kit.AddStreetToEdge(side, crossing, 0, countryDepth, StreetStyle::Avenue);
+    AddValley(side, kit);
+    AddObject("ExitCity", side.Transform(), crossing + Vector3::forward * countryDepth);
+}
+
+void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float length, RingKind kind, bool hasExit) {
+    SceneObject& side = *AddObject("Side", ring.Transform(), middle, {0.0f, yaw, 0.0f});
+    constexpr float depth = roadLine + countryDepth;
+    AddRoadBed(side, {-length / 2, 0.0f, length + depth, depth});
+
+    const int crossingCount = RoundToInt(length / pitch);
+    for (int index = 0; index < crossingCount; ++index) {
+        const Vector3 crossing{(index + 0.5f) * pitch - length / 2, 0.0f, roadLine};
+        kit.AddCrossing(side, CrossingShape::Tee, crossing);
+        kit.AddStreetToEdge(side, crossing, 180, roadLine, StreetStyle::Shopping);
+        if (index == crossingCount - 1)
+            break;
+
+        kit.AddRowLot(side, crossing + Vector3{pitch / 2, 0.0f, -buildingLine}, 180);
+        if (hasExit && index + 1 == crossingCount / 2) {
+            AddExit(side, kit);
+            continue;
+        }
+        kit.AddStreet(side, crossing, 90, pitch, index % 3 == 1 ? StreetStyle::BusRoute : StreetStyle::Avenue);
+        AddHills(side, kit, "straight", Course({}, 90).Straight(pitch, 4), crossing, kind);
+    }
+    AddCorner(side, kit, {length / 2, 0.0f, 0.0f}, kind);
+}
+
+/// Round blocks that cover an area, whose y is z. The exit is in the south.
+Ref<SceneObject> MakeRing(StreetKit& kit, const Rect& blocks, RingKind kind) {
+    const Ref<SceneObject> ring = SceneObject::CreateTemplate("Ring");
+    const Vector2 center = blocks.Center();
+    AddSide(*ring, kit, {center.x, 0.0f, blocks.Max().y}, 0, blocks.width, kind, false);
+    AddSide(*ring, kit, {blocks.Max().x, 0.0f, center.y}, 90, blocks.height, kind, false);
+    AddSide(*ring, kit, {center.x, 0.0f, blocks.y}, 180, blocks.width, kind, kind == RingKind::WithExit);
+    AddSide(*ring, kit, {blocks.x, 0.0f, center.y}, 270, blocks.height, kind, false);
+    return ring;
+}
+
+} // namespace
+
+void AddRings(Carvik::CityGenerator& generator, StreetKit& kit) {
+    using Templates = Carvik::CityGenerator::Templates;
+    const auto add = [&](const Rect& blocks, Templates& hilly, Templates& flat, Templates& withExit) {
+        hilly.push_back(MakeRing(kit, blocks, RingKind::Hilly));
+        flat.push_back(MakeRing(kit, blocks, RingKind::Flat));
+        withExit.push_back(MakeRing(kit, blocks, RingKind::WithExit));
+    };
+    add({-300, -150, 600, 300}, generator.miniBorder, generator.miniBorderFlat, generator.miniBorderWithExitOfCity);
+    add({-300, -150, 600, 600}, generator.smallBorder, generator.smallBorderFlat, generator.smallBorderWithExitOfCity);
+    add({-600, -150, 1200, 600}, generator.mediumBorder, generator.mediumBorderFlat,
+        generator.mediumBorderWithExitOfCity);
+    add({-600, -150, 1200, 900}, generator.largeBorder, generator.largeBorderFlat, generator.largeBorderWithExitOfCity);
+}
+
+} // namespace content
