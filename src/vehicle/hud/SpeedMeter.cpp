@@ -21,15 +21,24 @@ constexpr float overRevRate = 3; // 1/s at which the marker of the over-rev zone
 
 void SpeedMeter::Update() {
     const auto& hud = UIController();
-    if (HasInternalErrors() || !hud || !group || !ShowIfActive(*this, index, hud->SpeedMeters(), hud->ActiveSpeedMeter()))
+    if (HasInternalErrors() || !hud || !group ||
+        !ShowIfActive(*this, index, hud->SpeedMeters(), hud->ActiveSpeedMeter()))
         return;
 
     const auto vehicle = hud->VehicleInstance();
     if (!vehicle || !vehicle->Engine())
-        return;
+        return DrawAtRest();
     DrawNeedles(*vehicle);
     DrawTexts(*vehicle);
     DrawLamps(*vehicle);
+}
+
+void SpeedMeter::DrawAtRest() {
+    for (const NeedleModule* needle : {RPMNeedle(), NOSNeedle(), SpeedNeedle(), BoostNeedle()})
+        needle->Show(0);
+    RPMOverRevNeedle()->Approach(0, host::Time::DeltaTime() * overRevRate);
+    if (const auto label = GearText()->Text())
+        label->SetText("N");
 }
 
 void SpeedMeter::DrawNeedles(Core::Vehicle& vehicle) {

@@ -70,6 +70,7 @@ private:
     void Accept(SpriteModule& stored, const SpriteModule& offered) const;
     void Accept(TextModule& stored, const TextModule& offered) const;
 
+    void DrawAtRest();
     void DrawNeedles(Core::Vehicle& vehicle);
     void DrawTexts(const Core::Vehicle& vehicle);
     void DrawLamps(Core::Vehicle& vehicle);

@@ -2,9 +2,12 @@
 
 #include "vehicle/VehicleTest.h"
 
+#include "content/vehicles/VehicleTuning.h"
+
 #include "vehicle/camera/VehicleFollowerPivot.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "host/audio/AudioFilters.h"
 #include "host/audio/AudioListener.h"
@@ -235,6 +238,43 @@ TEST_F(VehicleFollowerTest, StepsPastAWallAndOutOfTheRoadButIgnoresTheCar) {
     rig->Transform().SetPositionAndRotation({10, -0.3f, 0}, {});
     RunFrames(1);
     EXPECT_NEAR(camera->Transform().Position().y, 0.05f, 1e-3f);
+}
+
+TEST_F(VehicleFollowerTest, MakesRoomForATrailerWhichIsNoObstacle) {
+    Give(Feature::ObstaclesDetection);
+    rig->SetObstaclesMask(host::LayerMask::All());
+    rig->SetDistance(8);
+    Spawn("TowTruck", {50, 0, 0});
+    const content::TrailerTuning& trailer = *Tuning("Trailer").trailer;
+    const float coupling = Tuning("TowTruck").hitch->linkPoint.z - trailer.joint.Position().z;
+    content::SpawnVehicle("Trailer", {50, 0, coupling});
+    RunSeconds(2);
+
+    ASSERT_TRUE(car->TrailerLink()->ConnectedTrailer);
+    EXPECT_NEAR(Seat().z, -8 * trailer.followerModifier.Distance(), 0.05f);
+    EXPECT_GT(rig->Stats().obstacleHitsCount, 0);
+    EXPECT_EQ(rig->Stats().maxObstaclesDistance, 0);
+}
+
+TEST_F(VehicleFollowerTest, DropsBackWithSpeedButNotWhenSeenFromTheSide) {
+    Give(Feature::SpeedPulse);
+    AccelerateTo(150);
+    RunSeconds(1);
+    EXPECT_LT(Seat().z, -4.3f);
+    Press(Key::Numpad6);
+    RunSeconds(5);
+    EXPECT_THAT(Seat(), IsNear({4, 1.5f, 0}, 0.1f));
+}
+
+TEST_F(VehicleFollowerTest, ThePlayersGamepadRumblesOnlyWithARig) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    Settings().SetGamepadRumbleSpeedInterval({10, 50});
+    pad.Feed(host::GamepadControl::RightTrigger, 1);
+    RunUntil([&] { return Speed() > 60; }, 10);
+    EXPECT_NE(pad.Rumble(), host::Rumble{});
+    rig->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(pad.Rumble(), host::Rumble{});
 }
 
 TEST_F(VehicleFollowerTest, ShowcasesAStandingCarUntilAKeyIsPressed) {
