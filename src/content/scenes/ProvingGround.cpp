@@ -1,17 +1,17 @@
 #include "content/scenes/ProvingGround.h"
 
-#include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/scenes/Circuit.h"
 #include "content/scenes/DrivingScene.h"
+#include "content/scenes/ProvingGroundParts.h"
 #include "content/scenes/ZoneYard.h"
+#include "content/vehicles/VehicleTuning.h"
 #include "content/vehicles/Vehicles.h"
 
 #include "vehicle/physics/Vehicle.h"
 
 #include "host/graphics/Environment.h"
 #include "host/graphics/Light.h"
-#include "host/physics/BoxCollider.h"
 
 namespace content {
 
@@ -25,23 +25,31 @@ void AddDaylight() {
     host::Environment::Current().sky = NewMaterial("Sky", {}, host::shaders::sky);
 }
 
-void AddAsphalt() {
-    MeshBuilder shape;
-    shape.Paint(Rgb(0x55575C)).Floor({-3000, -3000, 6000, 6000}, 0);
-    const auto slab = AddModel("Asphalt", {}, shape.Build("Asphalt"), {NewMaterial("Asphalt", {})})
-                          ->AddComponent<host::BoxCollider>();
-    slab->SetCenter({0, -0.5f, 0});
-    slab->SetSize({6000, 1, 6000});
+/// The other vehicles, in a row to the left of the start. The trailer stands at the truck's hitch, ready to be linked.
+void AddPaddock() {
+    constexpr host::Vector3 bayPitch{-4.5f, 0, 0};
+    host::Vector3 bay{-6, 0, -3};
+    for (const std::string_view name : {"Hatchback", "RallyCar", "ElectricSaloon", "PoliceCar", "TowTruck"})
+        SpawnVehicle(name, bay += bayPitch);
+
+    const auto truck = VehicleTuning::Load("TowTruck"), trailer = VehicleTuning::Load("Trailer");
+    if (truck && truck->hitch && trailer && trailer->trailer) {
+        const float offset = truck->hitch->linkPoint.z - trailer->trailer->joint.Position().z;
+        SpawnVehicle(*trailer, bay + host::Vector3::forward * offset);
+    }
 }
 
 } // namespace
 
 void BuildProvingGround() {
     AddDaylight();
-    AddAsphalt();
+    provingGround::AddLandscape();
+    provingGround::AddStraight();
+    provingGround::AddTrials();
+    AddDrivingScene(SpawnVehicle("Coupe"));
+    AddPaddock();
     BuildZoneYard();
     BuildCircuit();
-    AddDrivingScene(SpawnVehicle("Coupe"));
 }
 
 } // namespace content
