@@ -83,7 +83,7 @@ Ref<SceneObject> AddPedestrianInCity() {
     constexpr float eyeHeight = 1.7f; // m
 
     AddCity();
-    const auto walker = AddObject("Player", {}, {-30, 0.2f, -8}, {0, 80, 0});
+    const auto walker = AddObject("Player", {}, {-30, 0.2f, -11}, {0, 90, 0});
     const auto body = walker->AddComponent<CharacterController>();
     body->SetRadius(0.35f);
     body->SetHeight(height);

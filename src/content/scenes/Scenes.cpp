@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/ModelledResources.h"
+#include "content/scenes/CitySamples.h"
 #include "content/scenes/ProvingGround.h"
 
 #include "vehicle/core/ToolkitSettings.h"
@@ -16,6 +17,9 @@ namespace content {
 std::span<const Scene> Scenes() {
     static const std::vector<Scene> scenes = {
         {"proving-ground", BuildProvingGround},
+        {"city-sample", BuildCitySample},
+        {"walker", BuildWalker},
+        {"touch-walker", BuildTouchWalker},
     };
     return scenes;
 }

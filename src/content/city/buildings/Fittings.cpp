@@ -92,7 +92,10 @@ void AddPaving(BuildingSite& site, const Rect& plan) {
 }
 
 void AddHedge(BuildingSite& site, const Rect& plan) {
-    Cover(site, plan, 0x3F6636, 1.1f);
+    site.At({}, 0, [&] {
+        site.Slab(plan, Rgb(0x4A7A3E), 1.1f);
+        site.Obstruct(plan);
+    });
 }
 
 void AddTree(BuildingSite& site, Vector2 position, float height) {
