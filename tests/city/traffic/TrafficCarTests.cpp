@@ -122,6 +122,26 @@ TEST_P(TurnTest, ATurnAcrossTheOncomingLaneBlinksWaitsForItsBookingsAndFreesThem
 
 INSTANTIATE_TEST_SUITE_P(BothHands, TurnTest, testing::Values(0, 1));
 
+TEST_F(TrafficCarTest, ACarThatStillWaitsToTurnAcrossGivesUpItsBookingToTheOncomingOne) {
+    const Way south = AddArm(Vector3::back);
+    const Way north = AddArm(Vector3::forward);
+    const Way west = AddArm(Vector3::left);
+    LinkOpenEnded();
+    north->bloked = south->bloked = true;
+    const auto turningLeft = AddCar(south, 0, 1, 4);
+    const auto turningRight = AddCar(north, 0, 1, 2);
+    turningLeft->carSetting.limitSpeed = 8;
+
+    RunUntil([&] { return west->NodeZeroHolder(1) == turningLeft; }, 5);
+    RunUntil([&] { return turningRight->currentNode == 0; }, 5);
+    RunFrames(8);
+    EXPECT_EQ(west->NodeZeroHolder(1), turningRight);
+    EXPECT_EQ(turningLeft->status, Status::waitingForAnotherVehicleToPass);
+
+    EXPECT_LT(RunUntil([&] { return turningLeft->currentNode == 1; }, 30), 30);
+    EXPECT_LT(turningRight->Transform().Position().x, turningLeft->Transform().Position().x);
+}
+
 TEST_F(TrafficCarTest, AnExitWithAQueueInItIsAvoided) {
     const Way south = AddArm(Vector3::back);
     const Way west = AddArm(Vector3::left);

@@ -91,6 +91,22 @@ TEST_F(TrafficSystemTest, WithoutAPlayerTheWholeCityIsFilledOnceAndAgainAfterItI
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not set the player"), HasSubstr("not set the player")));
 }
 
+TEST_F(TrafficSystemTest, CarsFromBeforeTheFirstPassAreKeptOnlyNearThePlayerOrInView) {
+    system->player = nullptr;
+    AddRoad({0, 100, 900});
+    AddBox("Wall", {-15, 5, 0}, {1, 10, 2000});
+    RunFrames(1);
+    ASSERT_EQ(Cars().size(), 4u);
+    TakeWarnings();
+
+    system->player = player;
+    system->firstTime = true;
+    system->LoadCars(0);
+    RunFrames(2);
+    ASSERT_EQ(Cars().size(), 2u);
+    EXPECT_EQ(Cars()[0]->player, player);
+}
+
 TEST_F(TrafficSystemTest, TrafficOutlivesItsLanesAndItsContainer) {
     AddBox("Wall", {-15, 5, 0}, {1, 10, 600});
     const Way old = AddRoad({0, 200});
