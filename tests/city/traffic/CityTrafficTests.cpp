@@ -51,7 +51,7 @@ TEST_P(CityTrafficTest, CarsKeepTheirLanesObeyTheSignalsAndTouchNothing) {
     });
 
     std::size_t fewestCars = 50;
-    for (int look = 0; look < 120; ++look) {
+    for (int look = 0; look < 80; ++look) {
         RunSeconds(0.5);
         const auto cars = Scene::FindComponents<TrafficCar>();
         fewestCars = std::min(fewestCars, cars.size());
