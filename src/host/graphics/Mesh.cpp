@@ -78,6 +78,12 @@ void Mesh::SetData(MeshData contents) {
     ShapeChanged();
 }
 
+MeshData Mesh::TakeData() {
+    MeshData contents = std::move(data);
+    Clear();
+    return contents;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> values) {
     if (values.size() < data.vertices.size()) {
         for (const std::vector<int>& indices : data.subMeshes)

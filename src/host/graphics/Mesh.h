@@ -37,6 +37,8 @@ public:
     const MeshData& Data() const { return data; }
     void SetData(MeshData contents);
     void Clear() { SetData({}); }
+    /// Leaves the mesh empty, so that its contents can be extended and set again without a copy.
+    MeshData TakeData();
 
     int VertexCount() const { return static_cast<int>(data.vertices.size()); }
     const std::vector<Vector3>& Vertices() const { return data.vertices; }

@@ -16,6 +16,8 @@
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/effects/VehicleExhaust.h"
+#include "vehicle/effects/VehicleWheelMark.h"
+#include "vehicle/effects/VehicleWheelSpin.h"
 #include "vehicle/hud/VehicleUIController.h"
 #include "vehicle/lights/VehicleLight.h"
 #include "vehicle/lights/VehicleLightSource.h"
@@ -45,6 +47,8 @@ void RegisterVehicleTypes() {
     ToolkitReflection::Register<Base::VehicleLightSource, ToolkitBehaviour>();
     ToolkitReflection::Register<IK::VehicleDriver, ToolkitBehaviour>();
     ToolkitReflection::Register<Core::VehicleWheel, ToolkitBehaviour>();
+    ToolkitReflection::Register<VFX::VehicleWheelMark, ToolkitBehaviour>();
+    ToolkitReflection::Register<VFX::VehicleWheelSpin, ToolkitBehaviour>();
 
     ToolkitReflection::Register<VehicleExtension, ToolkitBehaviour>();
     ToolkitReflection::Register<AI::VehicleAIBehaviour, VehicleExtension>();

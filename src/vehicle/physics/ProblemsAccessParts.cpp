@@ -4,6 +4,7 @@
 
 #include "vehicle/cockpit/InteriorModule.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/trailer/VehicleTrailer.h"
 #include "vehicle/physics/wheel/VehicleWheel.h"
@@ -84,6 +85,9 @@ bool ProblemsAccess::HasComponentsIssues() const {
         MissingWheelBrakeCallipersCount() > 0 || MissingWheelBrakeDiscsCount() > 0 || !vehicle->IsAllBalanced())
         return true;
     if (!vehicle->IsTrailer() && (vehicle->Steertrain() == Train::None || vehicle->Drivetrain() == Train::None))
+        return true;
+    if (!vehicle->IsTrailer() && !vehicle->IsElectric() && !vehicle->Exhausts()->empty() && vehicle->Chassis() &&
+        !vehicle->Chassis()->ExhaustModel())
         return true;
 
     // In the game the wheels scale these parts themselves.

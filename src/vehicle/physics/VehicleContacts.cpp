@@ -2,11 +2,13 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/effects/VehicleVFXSheet.h"
 
+#include "host/physics/Collider.h"
 #include "host/physics/Contact.h"
 
 namespace Trevant::Core {
@@ -34,8 +36,15 @@ void Vehicle::OnContactEnter(const host::Contact& contact) {
     if (isPlayer && Follower() && sqrSpeed > Utility::Square(Settings()->damageMediumVelocity))
         Follower()->ApplyCollisionShaking(Jolt(contact.relativeVelocity, stats.lastAirTime));
 
-    if (sqrSpeed <= 1)
+    if (sqrSpeed <= 1 || contact.points.empty())
         return;
+
+    Utilities::VehicleVisuals::ContactPointAccess middle;
+    VFXSheet::CollisionJob{contact.points, middle}.Execute();
+    if (contact.collider && contact.collider->Owner().Layer() == Settings()->vehiclesLayer)
+        sfx->CarImpact(sqrSpeed, middle.point);
+    else
+        sfx->WallImpact(sqrSpeed, middle.point);
     if (Settings()->useParticleSystems)
         vfx->CreateCollisionSpark(contact);
 }

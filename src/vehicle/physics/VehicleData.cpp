@@ -8,6 +8,7 @@
 #include "vehicle/cockpit/InteriorModule.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/effects/VehicleExhaust.h"
+#include "vehicle/effects/VehicleWheelSpin.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
@@ -179,8 +180,10 @@ void Vehicle::SetWheels(WheelList list) {
 }
 
 void Vehicle::RefreshWheels() {
-    if (!HasInternalErrors())
-        groups = WheelGroups(wheels, Transform());
+    if (HasInternalErrors())
+        return;
+    groups = WheelGroups(wheels, Transform());
+    wheelSpins = GetComponentsInChildren<VFX::VehicleWheelSpin>();
 }
 
 void Vehicle::RefreshWheelsRenderers() {
@@ -197,6 +200,12 @@ const WheelGroups& Vehicle::Groups() {
     if (!groups.isBuilt)
         RefreshWheels();
     return groups;
+}
+
+const std::vector<host::Ref<VFX::VehicleWheelSpin>>& Vehicle::WheelSpins() {
+    if (!groups.isBuilt)
+        RefreshWheels();
+    return wheelSpins;
 }
 
 Train Vehicle::Drivetrain() {

@@ -2,13 +2,17 @@
 
 #include "vehicle/physics/Vehicle.h"
 
+#include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/VehicleVFXSheet.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/modules/StabilityModule.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
 #include "utilities/Utility.h"
+
+#include "host/math/Random.h"
 
 namespace Trevant::Core {
 
@@ -100,6 +104,8 @@ bool Vehicle::GearboxAllowsBurnouts() {
 void Vehicle::AutoGearboxShiftUpDown(float averageSpeed) {
     const int gear = stats.currentGear;
     if (gear + 1 < Transmission()->GearsCount() && averageSpeed > GearShiftSpeed(gear)) {
+        if (stats.engineRPM >= Engine()->RedlineRPM())
+            GearShiftUpEffects();
         RequestChangeGear(gear + 1);
     } else if (canShiftDown && gear > 0) {
         // Under power the gear is held a little longer, as the change itself costs speed.
@@ -114,6 +120,8 @@ void Vehicle::ShiftManually(float speed) {
     const bool inTopGear = inForwardGear && stats.currentGear + 1 >= Transmission()->GearsCount();
 
     if (inputs.GearShiftUpWasPressed && !inTopGear) {
+        if (stats.engineRPM >= Engine()->RedlineRPM())
+            GearShiftUpEffects();
         RequestChangeGear(inForwardGear ? stats.currentGear + 1 : stats.isReversing ? neutralGear : 0);
     } else if (inputs.GearShiftDownWasPressed) {
         if (stats.currentGear > 0)
@@ -139,6 +147,18 @@ void Vehicle::ServeGearRequest() {
         return RequestChangeGear(stats.currentGear + inputs.Direction);
     case GearRequest::Down:
         return RequestChangeGear(stats.currentGear + inputs.Direction - 2);
+    }
+}
+
+void Vehicle::GearShiftUpEffects() {
+    const BehaviourModule& module = *Behaviour();
+    if (module.IsTurbocharged())
+        sfx->TurbochargerGearBlowout();
+    if (module.IsSupercharged())
+        sfx->SuperchargerGearBlowout();
+    if (module.useExhaustEffects && host::Random::Value() < module.ExhaustFlameEmissionProbability()) {
+        sfx->ExhaustPop();
+        vfx->ShootExhaustFlames();
     }
 }
 

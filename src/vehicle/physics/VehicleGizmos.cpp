@@ -3,7 +3,9 @@
 #include "vehicle/physics/Vehicle.h"
 
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/lights/VehicleLight.h"
+#include "vehicle/physics/chassis/VehicleChassis.h"
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "utilities/DebugDrawing.h"
@@ -22,6 +24,9 @@ void Vehicle::DrawGizmosSelected() {
     }
 
     const ToolkitSettings& settings = *Settings();
+    for (const Base::VehicleExhaust& exhaust : exhausts)
+        Utility::DrawSphere(chassis->Transform().TransformPoint(exhaust.localPosition), settings.gizmosSize / 32,
+                            settings.exhaustGizmoColor);
     for (const auto& lamp : lights) {
         if (lamp)
             lamp->DrawGizmo();

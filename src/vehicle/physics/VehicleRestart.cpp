@@ -9,6 +9,7 @@
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/effects/VehicleVFXSheet.h"
+#include "vehicle/effects/VehicleWheelSpin.h"
 #include "vehicle/internal/ToolkitDebug.h"
 #include "vehicle/lights/VehicleLight.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
@@ -62,6 +63,8 @@ void Vehicle::Restart() {
         if (wheel && wheel->Instance)
             wheel->Instance->Restart();
     }
+    for (const auto& blur : WheelSpins())
+        blur->Restart();
     if (!isTrailer)
         Interior()->Restart();
     if (FailsSetupChecks())

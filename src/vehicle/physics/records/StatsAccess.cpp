@@ -3,6 +3,7 @@
 #include "vehicle/audio/SFXSheet.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/VehicleVFXSheet.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/modules/StabilityModule.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
@@ -64,6 +65,7 @@ void ServeRequests(Vehicle& vehicle, StatsAccess& stats) {
         vehicle.StallEngine();
     if (stats.requestExhaustPop) {
         vehicle.sfx->ExhaustPop();
+        vehicle.vfx->ShootExhaustFlames();
     } else if (stats.requestExhaustGurgle) {
         vehicle.sfx->ExhaustGurgle();
     }

@@ -2,6 +2,9 @@
 
 #include "vehicle/audio/VehicleAudio.h"
 #include "vehicle/audio/WheelSFXSheet.h"
+#include "vehicle/effects/VehicleVisuals.h"
+#include "vehicle/effects/VehicleWheelSpin.h"
+#include "vehicle/effects/WheelVFXSheet.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
 #include "vehicle/physics/trailer/VehicleTrailer.h"
@@ -63,15 +66,21 @@ void VehicleWheel::Restart() {
     Calculations();
     FitParts(module);
     sfx = std::make_shared<SFXSheet>(*this);
+    vfx = std::make_shared<VFXSheet>(*this);
     brakeDiscMaterial = OwnMaterial(module.BrakeDiscRenderer(), module.BrakeDiscMaterialIndex());
+    if (const auto blur = BrakeDiscSpinModule(); blur && brakeDiscMaterial)
+        brakeDiscSpinMaterial = blur->GetSpinMaterial(module.BrakeDiscMaterialIndex());
     rimEdgeMaterial = OwnMaterial(module.RimEdgeRenderer(), module.RimEdgeMaterialIndex());
     SetAwaken(true);
 }
 
 void VehicleWheel::Initialize() {
     sfx = nullptr;
-    if (const auto sounds = Transform().Find(Utilities::VehicleAudio::parentName))
-        host::DestroyNow(sounds->Owner());
+    vfx = nullptr;
+    for (const auto name : {Utilities::VehicleAudio::parentName, Utilities::VehicleVisuals::containerName}) {
+        if (const auto parent = Transform().Find(name))
+            host::DestroyNow(parent->Owner());
+    }
     vehicle = nullptr;
     damageZones.Clear();
     SetTireHealth(0);
@@ -93,6 +102,7 @@ void VehicleWheel::Initialize() {
         Unscale(module->BrakeDiscRenderer());
     }
     brakeDiscMaterial = rimEdgeMaterial = nullptr;
+    brakeDiscSpinMaterial = nullptr;
     RefreshRimMaterialEmissionColorPropertyName();
 }
 
@@ -142,6 +152,13 @@ SuspensionModule* VehicleWheel::Suspension() {
     return module->IsFrontWheel() && !vehicle->IsTrailer() ? vehicle->FrontSuspension() : vehicle->RearSuspension();
 }
 
+host::Ref<VFX::VehicleWheelSpin> VehicleWheel::BrakeDiscSpinModule() {
+    const WheelModule* module = Module();
+    if (!module || !module->BrakeDiscRenderer())
+        return nullptr;
+    return module->BrakeDiscRenderer()->GetComponent<VFX::VehicleWheelSpin>();
+}
+
 void VehicleWheel::Describe(host::Fields& fields) {
     fields("mass", mass);
     fields("tireThickness", tireThickness);
@@ -171,6 +188,7 @@ void VehicleWheel::OnLateFrame() {
     LateCalculations();
     Renderers();
     sfx->Update();
+    vfx->Update();
 }
 
 void VehicleWheel::OnDestroy() {

@@ -2,6 +2,8 @@
 
 #include "vehicle/core/EmissionProperty.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/SpinMaterialModule.h"
+#include "vehicle/effects/VehicleExhaust.h"
 #include "vehicle/physics/Vehicle.h"
 
 #include "utilities/Utility.h"
@@ -10,6 +12,8 @@
 #include "host/graphics/MeshRenderer.h"
 #include "host/system/Application.h"
 #include "host/system/DebugLines.h"
+
+#include <algorithm>
 
 namespace Trevant::Core {
 
@@ -46,6 +50,10 @@ const std::string& VehicleWheel::GetRimMaterialEmissionColorPropertyName() {
 void VehicleWheel::DrawGizmosSelected() {
     if (HasInternalErrors() || !Module())
         return;
+    // The outlines would be in the way of an exhaust that is being placed.
+    if (vehicle->Exhausts() && std::ranges::any_of(*vehicle->Exhausts(), &Base::VehicleExhaust::editorFoldout))
+        return;
+
     const bool wasAwake = Awaken();
     SetAwaken(false);
     Calculations();
@@ -121,10 +129,14 @@ void VehicleWheel::Pose(host::Transform& part, const host::Quaternion& partRotat
 }
 
 void VehicleWheel::GlowBrakeDisc() {
-    const ToolkitSettings& settings = *Settings();
-    if (brakeDiscMaterial && Entry().BrakeDiscRenderer())
-        brakeDiscMaterial->SetColor(settings.brakeMaterialEmissionColorProperty,
-                                    settings.brakeHeatEmissionColor * brakeTorqueLoss);
+    if (!brakeDiscMaterial || !Entry().BrakeDiscRenderer())
+        return;
+
+    const std::string& property = Settings()->brakeMaterialEmissionColorProperty;
+    const host::Color glow = Settings()->brakeHeatEmissionColor * brakeTorqueLoss;
+    brakeDiscMaterial->SetColor(property, glow);
+    if (brakeDiscSpinMaterial && brakeDiscSpinMaterial->RuntimeSpinMaterial())
+        brakeDiscSpinMaterial->RuntimeSpinMaterial()->SetColor(property, glow);
 }
 
 void VehicleWheel::HeatRim(const WheelModule& module) {

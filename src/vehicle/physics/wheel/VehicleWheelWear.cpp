@@ -2,6 +2,7 @@
 
 #include "vehicle/audio/WheelSFXSheet.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/effects/WheelVFXSheet.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/zones/VehicleDamageZone.h"
 
@@ -63,6 +64,7 @@ void VehicleWheel::WearTire(const GroundModule& ground) {
         return;
     }
 
+    vfx->ExplodeTire();
     sfx->ExplodeTire();
     if (vehicle->Rigidbody())
         Blast();

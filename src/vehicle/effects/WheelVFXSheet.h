@@ -1,0 +1,83 @@
+#pragma once
+
+#include "vehicle/core/Toolkit.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+class ParticleSystem;
+}
+
+namespace Trevant::VFX {
+class VehicleWheelMark;
+}
+
+namespace Trevant::Core {
+
+class VehicleWheel;
+
+/// The effects of one wheel: each ground's smoke or dust, the sparks of a bare rim, the burst of the tire, and the skid
+/// marks. Lives from one restart of its wheel to the next, and is known to its users as `VehicleWheel::VFXSheet`.
+class WheelVFXSheet : Toolkit {
+public:
+    using Mark = host::Ref<VFX::VehicleWheelMark>;
+
+    static constexpr int mostMarks = 32; // older ones are destroyed
+
+    explicit WheelVFXSheet(VehicleWheel& owner);
+
+    /// Late in each frame, once the wheel is posed.
+    void Update();
+    void ExplodeTire();
+
+    void AddGroundMark();
+    /// False when there is no current mark, or it cannot go on.
+    bool UpdateGroundMark(float opacity);
+    /// Fades the current mark out. One that is too short to see is destroyed.
+    void EndGroundMark();
+    /// The oldest first.
+    const std::vector<Mark>& GroundMarks() const { return groundMarks; }
+
+private:
+    using Particles = host::Ref<host::ParticleSystem>;
+
+    /// A particle system, which may be absent, with the emission rates of its template.
+    struct Emitter {
+        Particles system;
+        float orgTimeRate = 0;     // particles/s
+        float orgDistanceRate = 0; // particles/m
+
+        void SetEmission(float multiplier) const;
+        void SetPlaying(bool playing) const;
+    };
+
+    /// What the wheel throws up on one ground.
+    struct GroundEffects {
+        Emitter particles;
+        Emitter damageLeft;
+        Emitter damageRight;
+    };
+
+    bool IsUsable() const;
+    Emitter NewEmitter(const Particles& original, const std::string& name) const;
+    /// Null in the air, and while particles are off.
+    const GroundEffects* CurrentEffects() const;
+
+    void ChangeGround();
+    void UpdateGroundParticles(const Emitter& particles) const;
+    void UpdateDamageParticles(const GroundEffects& effects) const;
+    void PlaceOnRim(host::ParticleSystem& system, float side) const;
+    void UpdateMarks(bool damageStateChanged);
+
+    host::Ref<VehicleWheel> wheel;
+    std::vector<GroundEffects> groundEffects; // one for each ground of the settings
+    int currentGround = -1;                   // -1 for none
+    bool useSpeedEmission = false;            // of the current ground
+    float lastTireHealth = 0;
+
+    std::vector<Mark> groundMarks;
+    Mark currentGroundMark;
+};
+
+} // namespace Trevant::Core
