@@ -1,5 +1,6 @@
 #include "content/ModelledResources.h"
 
+#include "content/effects/Effects.h"
 #include "content/meshes/Models.h"
 
 #include "host/assets/Resources.h"
@@ -7,6 +8,8 @@
 namespace content {
 
 void RegisterResources() {
+    RegisterEffectTemplates();
+    RegisterMarkMaterials();
     // Two-sided, as the ribbon's triangles face down.
     host::Resources::Register(
         "Materials/PathRibbon",

@@ -1,6 +1,7 @@
 #include "content/vehicles/Vehicles.h"
 
 #include "content/vehicles/CameraPivots.h"
+#include "content/vehicles/VehicleEffects.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
 
@@ -151,6 +152,7 @@ Vehicle& Build(const VehicleTuning& tuning, host::SceneObject& root) {
         AddPowertrain(tuning, vehicle);
     if (!tuning.trailer)
         AddCameraPivots(body, vehicle.Chassis()->Transform());
+    AddVehicleEffects(body, vehicle);
     if (tuning.hitch)
         AddHitch(*tuning.hitch, vehicle);
 
