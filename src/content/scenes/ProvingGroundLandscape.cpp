@@ -41,8 +41,8 @@ struct Surface {
     float smoothness = 0;
 };
 
-constexpr Surface surfaces[] = {{"Asphalt", 0x5A5C61, 0.16f, 0.07f},
-                                {"Grass", 0x64954B, 0.16f, 0.3f},
+constexpr Surface surfaces[] = {{"Asphalt", 0x5A5C61, 0.2f, 0.035f},
+                                {"Grass", 0x64954B, 0.18f, 0.15f},
                                 {"Gravel", 0xC4AD86, 0.4f, 0.06f},
                                 {"Ice", 0xC6E2F0, 0.06f, 0.8f, 0.9f}};
 

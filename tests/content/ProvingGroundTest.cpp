@@ -1,0 +1,69 @@
+#include "content/scenes/ProvingGround.h"
+
+#include "content/scenes/Scenes.h"
+#include "host/physics/Physics.h"
+#include "host/physics/RigidBody.h"
+#include "support/WorldTest.h"
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/Vehicle.h"
+#include "vehicle/physics/wheel/VehicleWheel.h"
+
+namespace {
+
+using host::Vector3;
+
+class ProvingGroundTest : public WorldTest {
+protected:
+    ProvingGroundTest() {
+        content::Prepare();
+        host::Assemble(content::BuildProvingGround);
+        RunFrames(2);
+        car = Trevant::Toolkit::Manager()->PlayerTarget();
+    }
+
+    /// Stands the player's car on whatever lies at a place, facing -z.
+    void MoveTo(float x, float z) {
+        const auto hit = host::Physics::Raycast({x, 50, z}, Vector3::down, 100);
+        ASSERT_TRUE(hit);
+        const Vector3 ahead = host::ProjectOnPlane(Vector3::back, hit.normal);
+        car->Transform().SetPositionAndRotation(hit.point, host::Quaternion::LookRotation(ahead, hit.normal));
+        Body().SetVelocity({});
+        RunSeconds(0.3);
+    }
+
+    host::RigidBody& Body() const { return *car->GetComponent<host::RigidBody>(); }
+
+    host::Ref<Trevant::Core::Vehicle> car;
+};
+
+TEST_F(ProvingGroundTest, WheelsFeelTheGroundThatIsShown) {
+    const struct {
+        float x, z;
+        std::string_view ground;
+    } places[] = {{0, 1990, "Asphalt"}, {-18, -100, "Grass"},  {-36, -100, "Gravel"}, {-54, -100, "Ice"},
+                  {0, -335, "Grass"},   {-195, -110, "Grass"}, {-143, -110, "Gravel"}};
+    for (const auto& [x, z, ground] : places) {
+        MoveTo(x, z);
+        const int index = car->Wheels().front()->Instance->CurrentGroundIndex();
+        EXPECT_EQ(Trevant::Toolkit::Settings()->Grounds().at(index).Name(), ground) << x << ", " << z;
+    }
+}
+
+TEST_F(ProvingGroundTest, SlopeRisesAtFifteenDegrees) {
+    const auto hit = host::Physics::Raycast({-72, 50, -84}, Vector3::down, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(host::Angle(hit.normal, Vector3::up), 15, 0.01);
+}
+
+TEST_F(ProvingGroundTest, CarJumpsTheRampAndLandsOnItsWheels) {
+    MoveTo(0, -110);
+    Body().SetVelocity(Vector3::back * 28);
+    EXPECT_LT(RunUntil([&] { return car->Transform().Position().y > 3; }, 2), 2);
+    RunUntil([&] { return car->Transform().Position().y < 0.3f; }, 3);
+    RunSeconds(1.5);
+    EXPECT_GT(car->Transform().Up().y, 0.95f);
+    EXPECT_LT(Body().Velocity().z, -15);
+}
+
+} // namespace
