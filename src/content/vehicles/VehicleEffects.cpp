@@ -44,7 +44,7 @@ void AddSpokeBlur(Vehicle& vehicle) {
 } // namespace
 
 void AddVehicleEffects(const BodyModel& body, Vehicle& vehicle) {
-    if (body.exhaust)
+    if (body.exhaust && !vehicle.IsTrailer())
         AddExhausts(body, vehicle);
     AddSpokeBlur(vehicle);
 }
