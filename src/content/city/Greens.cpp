@@ -43,6 +43,15 @@ Grid Survey(const Course& road, const Countryside& land) {
     return grid;
 }
 
+/// The drop below the far edge, without which the land would float when it is seen from outside.
+Grid Cliff(const Grid& land) {
+    constexpr float foot = -4.0f; // m
+    Grid cliff;
+    for (const MeshBuilder::Points& row : land)
+        cliff.push_back({row.back(), {row.back().x, foot, row.back().z}});
+    return cliff;
+}
+
 /// Single trees near the road, which thicken into a wood of conifers towards the far edge.
 void PlantWood(FurnitureBuilder& furniture, const Grid& grid) {
     constexpr float densest = 1.0f / 130; // trees per m²
@@ -163,6 +172,7 @@ Ref<SceneObject> MakeCountryside(const Course& road, const Countryside& land, co
 
     GroundBuilder ground;
     ground.Grass().Surface(grid, Shading::Smooth);
+    ground.Grass().Surface(Cliff(grid), Shading::Flat);
     ground.AddTo(*countryside, materials);
 
     FurnitureBuilder furniture;

@@ -105,12 +105,12 @@ void AddPad(std::string name, const Component& parent, float across) {
 } // namespace
 
 void BuildCitySample() {
-    constexpr float pitch = 14.0f; // degrees below the horizon
+    constexpr float pitch = 17.0f; // degrees below the horizon
 
     const auto generator = AddCity();
     AddSea();
 
-    const auto camera = AddCamera({}, {-215, 75, -190}, {pitch, 62, 0});
+    const auto camera = AddCamera({}, {-215, 70, -200}, {pitch, 66, 0});
     camera->SetNearClipPlane(1.0f);
     camera->SetFarClipPlane(3000.0f);
     const auto flight = camera->Owner().AddComponent<Carvik::FreeCamera>();
