@@ -2,6 +2,7 @@
 
 #include "content/ModelledResources.h"
 #include "content/scenes/CitySamples.h"
+#include "content/scenes/CityScene.h"
 #include "content/scenes/ProvingGround.h"
 
 #include "vehicle/core/ToolkitSettings.h"
@@ -16,10 +17,8 @@ namespace content {
 
 std::span<const Scene> Scenes() {
     static const std::vector<Scene> scenes = {
-        {"proving-ground", BuildProvingGround},
-        {"city-sample", BuildCitySample},
-        {"walker", BuildWalker},
-        {"touch-walker", BuildTouchWalker},
+        {"city", BuildCityScene}, {"proving-ground", BuildProvingGround}, {"city-sample", BuildCitySample},
+        {"walker", BuildWalker},  {"touch-walker", BuildTouchWalker},
     };
     return scenes;
 }

@@ -1,0 +1,127 @@
+#include "content/scenes/CityScene.h"
+
+#include "content/AiRoutes.h"
+#include "content/city/City.h"
+#include "content/city/StreetMeasures.h"
+#include "content/city/Traffic.h"
+#include "content/meshes/MeshBuilder.h"
+#include "content/meshes/Models.h"
+#include "content/scenes/DrivingScene.h"
+#include "content/scenes/Ramp.h"
+#include "content/vehicles/Vehicles.h"
+
+#include "city/FPSDisplay.h"
+#include "city/daynight/DayNight.h"
+#include "game/VelmoManager.h"
+
+#include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/Vehicle.h"
+
+#include "host/physics/BoxCollider.h"
+#include "host/scene/Scene.h"
+#include "host/system/Application.h"
+#include "host/ui/Elements.h"
+
+namespace content {
+
+using host::Vector3;
+
+namespace {
+
+constexpr float east = 90; // degrees
+
+// Between two crossings in the middle of town, clear of where traffic appears.
+constexpr Vector3 start{-20, 0, -street::laneOffset};
+
+// The runway lies in the meadow beyond the northern ring road.
+constexpr host::Rect runway{-330, 215, 660, 12};
+constexpr float runwayHeight = street::kerbHeight + 0.02f; // m
+constexpr float runUp = 130;                               // m
+
+/// Tells the vehicles' lamps when the city's day has turned to night.
+class Nightfall final : public host::Script {
+    void OnFirstFrame() override { dayNight = host::Scene::FindComponent<Carvik::DayNight>(); }
+
+    void OnFrame() override {
+        if (const auto registry = Trevant::VehicleManager::Instance())
+            registry->nightMode = dayNight->isNight;
+    }
+
+    host::Ref<Carvik::DayNight> dayNight;
+};
+
+/// Returns the start of the run-up.
+host::Transform& AddRunway() {
+    MeshBuilder shape;
+    shape.Paint(Rgb(0x55575C)).Floor(runway, runwayHeight);
+    const auto slab =
+        AddModel("Runway", {}, shape.Build("Runway"), {NewMaterial("Runway", {})})->AddComponent<host::BoxCollider>();
+    const host::Vector2 middle = runway.Center();
+    slab->SetCenter({middle.x, runwayHeight - 0.5f, middle.y});
+    slab->SetSize({runway.width, 1, runway.height});
+
+    const Vector3 from{runway.x + 20, runwayHeight, middle.y};
+    AddRamp(from + Vector3::right * runUp, east);
+    return AddObject("RampStart", {}, from + Vector3::up * 0.1f, {0, east, 0})->Transform();
+}
+
+/// All but the first wait, hidden, on the pavement by the start, where no traffic can be standing when they appear.
+std::vector<host::Ref<host::SceneObject>> AddParkedVehicles() {
+    constexpr Vector3 parking{-28, street::kerbHeight, -10.5f};
+    constexpr float trailerDistance = 5.65f; // m behind the truck, which puts its joint on the hitch
+    std::vector<host::Ref<host::SceneObject>> parked;
+    for (const auto& [name, place] :
+         {std::pair("Hatchback", 0), {"RallyCar", 8}, {"ElectricSaloon", 16}, {"TowTruck", 32}}) {
+        if (const auto vehicle = SpawnVehicle(name, parking + Vector3::right * place, east)) {
+            vehicle->Owner().SetActive(false);
+            parked.emplace_back(vehicle->Owner());
+        }
+    }
+    SpawnVehicle("Trailer", parking + Vector3::right * (32 - trailerDistance), east);
+    return parked;
+}
+
+/// The police keep to the middle of the road, where they pass between the queues.
+void AddPatrol() {
+    const auto police = SpawnVehicle("PoliceCar", {20, 0, 100}, -east);
+    if (!police)
+        return;
+    FollowPath(*police, MakeLoopedPath("Patrol", {{-50, 0, 100}, {-50, 0, 0}, {150, 0, 0}, {150, 0, 100}}, 9, 2), 40);
+}
+
+void AddInterface(host::Ref<VelmoManager> manager) {
+    const auto canvas = host::NewCanvas("CityInterface", {1280, 720});
+    const host::Vector2 buttonSize{132, 44};
+    host::NewButton("SwapButton", *canvas, {host::Anchor::topRight, {-12, -12}, buttonSize}, "Next car",
+                    [manager] { manager->carSwap(); });
+    host::NewButton("RampButton", *canvas, {host::Anchor::topRight, {-12, -64}, buttonSize}, "To the ramp",
+                    [manager] { manager->RampayaGit(); });
+    if (!host::Application::IsMobile()) {
+        const auto band =
+            host::NewImage("KeyHelp", *canvas, {host::Anchor::top, {0, -12}, {{900, 30}}}, {0, 0, 0, 0.45f}, 8);
+        host::NewLabel("Text", *band, {},
+                       "<b>W A S D</b> drive    <b>Space</b> handbrake    <b>Shift</b> nitrous    <b>C</b> camera    "
+                       "<b>R</b> reset    <b>L</b> lights    <b>N</b> night    <b>H</b> siren",
+                       15);
+    }
+    canvas->Owner().AddComponent<Carvik::FPSDisplay>()->startRect = {10, 10, 120, 50};
+}
+
+} // namespace
+
+void BuildCityScene() {
+    AddCity();
+    const auto coupe = SpawnVehicle("Coupe", start, east);
+    AddTraffic(AddDrivingScene(coupe));
+    AddPatrol();
+
+    const auto manager = host::SceneObject::Create("VelmoManager")->AddComponent<VelmoManager>();
+    manager->vehicle = Trevant::VehicleManager::GetOrCreateInstance();
+    manager->hedef = AddRunway();
+    manager->cars = AddParkedVehicles();
+    manager->cars.insert(manager->cars.begin(), coupe->Owner());
+    manager->Owner().AddComponent<Nightfall>();
+    AddInterface(manager);
+}
+
+} // namespace content
