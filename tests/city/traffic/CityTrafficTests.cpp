@@ -60,6 +60,8 @@ TEST_P(CityTrafficTest, CarsKeepTheirLanesObeyTheSignalsAndTouchNothing) {
             Observe(*car);
     }
 
+    for (const auto& way : Scene::FindComponents<Carvik::CarvikWaypointsContainer>())
+        EXPECT_FALSE(way->bloked);
     EXPECT_GE(fewestCars, 10u);
     EXPECT_GT(tally.atRed, 0);
     EXPECT_GT(tally.carefulTurns, 0);
