@@ -4,6 +4,7 @@
 #include "content/scenes/Circuit.h"
 #include "content/scenes/DrivingScene.h"
 #include "content/scenes/ProvingGroundParts.h"
+#include "content/scenes/VehicleSwitcher.h"
 #include "content/scenes/ZoneYard.h"
 #include "content/vehicles/VehicleTuning.h"
 #include "content/vehicles/Vehicles.h"
@@ -50,6 +51,7 @@ void BuildProvingGround() {
     AddPaddock();
     BuildZoneYard();
     BuildCircuit();
+    AddVehicleSwitcher();
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 // The visible parts of a vehicle. None of them has a collider, and all are at unit scale.
 
+#include "host/assets/Enum.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Ref.h"
 
@@ -26,8 +27,9 @@ struct WheelModel {
 };
 
 enum class LampRole { Head, HighBeam, Tail, Brake, Reverse, Indicator, Interior, BlueBeacon, RedBeacon };
+HOST_ENUM(LampRole, Head, HighBeam, Tail, Brake, Reverse, Indicator, Interior, BlueBeacon, RedBeacon)
 
-/// One lens: a renderer of its own with one lit material, which is dark until a script makes it glow.
+/// One lens: a renderer named after its role, with one lit material that is dark until a script makes it glow.
 struct LampModel {
     LampRole role;
     host::Vector3 position; // in the chassis' space, which also tells its side and its end
@@ -50,6 +52,7 @@ struct BodyModel {
     host::Ref<host::Transform> steeringWheel;
     host::Ref<host::Transform> speedNeedle;
     host::Ref<host::Transform> revNeedle;
+    host::Ref<host::Transform> fuelNeedle;
 
     // The dashboard's lamps, made like the lenses.
     host::Ref<host::MeshRenderer> leftTelltale;

@@ -2,6 +2,8 @@
 
 #include "content/vehicles/CameraPivots.h"
 #include "content/vehicles/VehicleEffects.h"
+#include "content/vehicles/Cockpit.h"
+#include "content/vehicles/Lamps.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
 
@@ -150,8 +152,11 @@ Vehicle& Build(const VehicleTuning& tuning, host::SceneObject& root) {
         AddTrailerParts(tuning, *vehicle.TrailerInstance());
     else
         AddPowertrain(tuning, vehicle);
-    if (!tuning.trailer)
+    AddLamps(body, vehicle);
+    if (!tuning.trailer) {
         AddCameraPivots(body, vehicle.Chassis()->Transform());
+        AddCockpit(body, vehicle);
+    }
     AddVehicleEffects(body, vehicle);
     if (tuning.hitch)
         AddHitch(*tuning.hitch, vehicle);

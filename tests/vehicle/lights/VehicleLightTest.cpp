@@ -106,6 +106,7 @@ TEST_F(VehicleLightTest, EachKindAnswersItsOwnConditions) {
     EXPECT_THAT(Lit(), ElementsAre()) << "without the engine or the lights, there is no power";
     Release(Key::S);
     Release(Key::K);
+    RunSeconds(1);
     car->Restart();
 
     Registry().fogTime = true;

@@ -41,20 +41,19 @@ void AddSeats(Workshop& shop, const Shell& shell, Vector3 hips) {
 }
 
 /// Returns its needle.
-host::Transform& AddDial(host::Transform& panel, float x) {
-    host::Transform& dial = AddObject("Dial", panel, {x, 0, 0}, {0, 0, BodyModel::needleSweep / 2})->Transform();
+host::Transform& AddDial(host::Transform& panel, Vector3 center, float radius, int divisions) {
+    host::Transform& dial = AddObject("Dial", panel, center, {0, 0, BodyModel::needleSweep / 2})->Transform();
     MeshBuilder marks;
-    constexpr int divisions = 10;
     for (int i = 0; i <= divisions; ++i) {
-        marks.Paint(i > divisions - 2 ? Rgb(0xFF4030) : colors::white);
+        marks.Paint(i > divisions * 0.8f && radius == dialRadius ? Rgb(0xFF4030) : colors::white);
         marks.At({}, {0, 0, -BodyModel::needleSweep * i / divisions}, [&] {
-            marks.Box({0, dialRadius * 0.87f, 0}, {0.004f, 0.014f, 0.001f});
+            marks.Box({0, radius * 0.87f, 0}, {0.004f, radius / 4, 0.001f});
         });
     }
     AddDetail("Marks", dial, marks, {.emission = Rgb(0x707880)});
 
     MeshBuilder needle;
-    needle.Box({0, dialRadius * 0.36f, -0.004f}, {0.004f, dialRadius, 0.002f});
+    needle.Box({0, radius * 0.36f, -0.004f}, {0.004f, radius, 0.002f});
     return AddDetail("Needle", dial, needle, {.color = Rgb(0xFF5A20), .emission = Rgb(0xC03A10)})->Transform();
 }
 
@@ -70,17 +69,18 @@ void AddDashboard(Workshop& shop, const Shell& shell, Vector3 eyes) {
     const Vector3 dials{eyes.x, host::Max(top + 0.01f, eyes.y - 0.24f), face - 0.02f};
     shop.Trim(colors::rubber).TaperedBox(dials + Vector3{0, -0.2f, 0.082f}, {0.38f, 0.275f, 0.16f}, {0.3f, 0.16f});
     host::Transform& panel = AddObject("Instruments", shop.chassis, dials)->Transform();
-    shop.model.speedNeedle = AddDial(panel, 0.075f);
-    shop.model.revNeedle = AddDial(panel, -0.075f);
+    shop.model.speedNeedle = AddDial(panel, {0.075f, 0, 0}, dialRadius, 10);
+    shop.model.revNeedle = AddDial(panel, {-0.075f, 0, 0}, dialRadius, 10);
+    shop.model.fuelNeedle = AddDial(panel, {0, -0.05f, 0}, 0.02f, 4);
 
     const auto telltale = [&](float x, float y) {
         MeshBuilder lamp;
         lamp.Box({x, y, 0}, {0.014f, 0.01f, 0.002f});
         return AddDetail("Telltale", panel, lamp, {.color = colors::plastic});
     };
-    shop.model.leftTelltale = telltale(-0.014f, 0.058f);
-    shop.model.rightTelltale = telltale(0.014f, 0.058f);
-    shop.model.handbrakeTelltale = telltale(0, -0.04f);
+    shop.model.leftTelltale = telltale(-0.014f, 0.036f);
+    shop.model.rightTelltale = telltale(0.014f, 0.036f);
+    shop.model.handbrakeTelltale = telltale(0, 0.016f);
 }
 
 void AddSteeringWheel(Workshop& shop, Vector3 eyes) {

@@ -35,7 +35,7 @@ void Workshop::AddLamp(LampRole role, Vector3 center, Vector3 size, host::Ref<ho
     MeshBuilder glass;
     const Vector3 tilt{popUp ? -BodyModel::popUpAngle : 0, 0, 0};
     glass.At({}, tilt, [&] { glass.Box(center, size); });
-    const auto lens = AddPart("Lens", popUp ? *popUp : chassis, glass, {.color = LensColor(role), .smoothness = 0.85f});
+    const auto lens = AddPart(std::string(host::EnumName(role)), popUp ? *popUp : chassis, glass, {.color = LensColor(role), .smoothness = 0.85f});
     lens->SetCastsShadows(false);
     model.lamps.push_back({role, popUp ? popUp->LocalPosition() + center : center, lens, popUp});
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// Lets the player step through the scene's vehicles, and lists the keys in the top left corner of the screen.
+void AddVehicleSwitcher();
+
+} // namespace content
