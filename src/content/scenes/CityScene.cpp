@@ -8,6 +8,7 @@
 #include "content/meshes/Models.h"
 #include "content/scenes/DrivingScene.h"
 #include "content/scenes/Ramp.h"
+#include "content/vehicles/Lamps.h"
 #include "content/vehicles/Vehicles.h"
 
 #include "city/FPSDisplay.h"
@@ -87,6 +88,7 @@ void AddPatrol() {
     if (!police)
         return;
     FollowPath(*police, MakeLoopedPath("Patrol", {{-50, 0, 100}, {-50, 0, 0}, {150, 0, 0}, {150, 0, 100}}, 9, 2), 40);
+    AddSiren(*police);
 }
 
 void AddInterface(host::Ref<VelmoManager> manager) {

@@ -196,7 +196,7 @@ TEST_F(VehicleSetupTest, QuestionableTuningIsAnIssueOfItsOwnKind) {
         {R"("steering": {"lowSteerAngleSpeed": 400})", &ProblemsAccess::HasSteeringIssues},
         {R"("stability": {"antiSwayRear": 5000})", &ProblemsAccess::HasSuspensionsIssues},
         {R"("stability": {"m_ESPStrength": 0})", &ProblemsAccess::HasStabilityIssues},
-        {R"("hitch": {"linkRadius": 1})", &ProblemsAccess::HasTrailerLinkIssues},
+        {R"("hitch": {"linkRadius": 1.5})", &ProblemsAccess::HasTrailerLinkIssues},
     };
     for (const auto& [change, check] : cases) {
         SCOPED_TRACE(change);
