@@ -100,7 +100,7 @@ void AddInterface(host::Ref<VelmoManager> manager) {
                     [manager] { manager->RampayaGit(); });
     if (!host::Application::IsMobile()) {
         const auto band =
-            host::NewImage("KeyHelp", *canvas, {host::Anchor::top, {0, -12}, {{900, 30}}}, {0, 0, 0, 0.45f}, 8);
+            host::NewImage("KeyHelp", *canvas, {host::Anchor::top, {0, -12}, {{820, 30}}}, {0, 0, 0, 0.45f}, 8);
         host::NewLabel("Text", *band, {},
                        "<b>W A S D</b> drive    <b>Space</b> handbrake    <b>Shift</b> nitrous    <b>C</b> camera    "
                        "<b>R</b> reset    <b>L</b> lights    <b>N</b> night    <b>H</b> siren",

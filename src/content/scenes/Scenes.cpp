@@ -8,8 +8,12 @@
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/internal/ToolkitPreBuild.h"
 
+#include "inputs/InputsManager.h"
+
 #include "host/scene/Layers.h"
 #include "host/system/Application.h"
+
+#include <fmt/format.h>
 
 #include <vector>
 
@@ -25,7 +29,13 @@ std::span<const Scene> Scenes() {
 
 void Prepare() {
     RegisterResources();
-    Trevant::Internal::ToolkitPreBuild::OnLoad();
+    try {
+        Trevant::Internal::ToolkitPreBuild::OnLoad();
+    } catch (const std::exception& error) {
+        // Malformed settings are logged, not thrown, so this is the input map.
+        throw std::runtime_error(
+            fmt::format("{}.bytes: {}", Utilities::Inputs::InputsManager::DataAssetPath, error.what()));
+    }
     if (const auto settings = Trevant::Toolkit::Settings()) {
         host::Layers::SetName(settings->vehiclesLayer, "Vehicles");
         host::Layers::SetName(settings->vehicleWheelsLayer, "Wheels");

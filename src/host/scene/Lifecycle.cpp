@@ -100,23 +100,23 @@ void Lifecycle::SetActivity(SceneObject& object, bool active, Components& concer
 }
 
 void Lifecycle::Assemble(const std::function<void()>& build) {
-    const auto leave = [] {
-        if (--state->assemblyDepth > 0)
-            return;
-        Components waiting;
-        for (const Ref<Component>& component : std::exchange(state->unwoken, {}))
-            if (component)
-                waiting.push_back(component.Get());
-        WakeAll(waiting);
-    };
     ++state->assemblyDepth;
     try {
         build();
     } catch (...) {
-        leave();
+        // What is half built stays asleep: waking it would bury the cause under further errors.
+        if (--state->assemblyDepth == 0)
+            state->unwoken.clear();
         throw;
     }
-    leave();
+    if (--state->assemblyDepth > 0)
+        return;
+
+    Components waiting;
+    for (const Ref<Component>& component : std::exchange(state->unwoken, {}))
+        if (component)
+            waiting.push_back(component.Get());
+    WakeAll(waiting);
 }
 
 void Lifecycle::Finish(Component& component) {

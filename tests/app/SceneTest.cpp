@@ -1,0 +1,139 @@
+#include "app/Program.h"
+
+#include "content/scenes/Scenes.h"
+
+#include "host/math/Random.h"
+#include "host/system/Console.h"
+#include "host/system/Files.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::ExitStatus;
+using host::Console;
+using host::Random;
+using testing::ElementsAre;
+
+/// Runs the real program on the real scenes.
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() {
+        Console::SetListener([this](const Console::Line& line) {
+            if (line.level != Console::Level::Info || line.text.find("might have some issues") != std::string::npos)
+                complaints.push_back(Console::Format(line));
+        });
+    }
+    ~SceneTest() override { Console::SetListener({}); }
+
+    ExitStatus Run(std::string_view scene, std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--headless", "--scene", std::string(scene), "--seed", "7", "--data",
+                                           folder.Path() / "data", "--resources", resources});
+        return app::RunProgram(arguments, content::Scenes());
+    }
+
+    static fs::path ScriptOf(std::string_view scene) {
+        return SourceFolder() / fmt::format("tests/app/scripts/{}.txt", scene);
+    }
+
+    TemporaryFolder folder;
+    fs::path resources = BuildFolder() / "resources";
+    std::vector<std::string> complaints;
+};
+
+class EverySceneTest : public SceneTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EverySceneTest, PlaysItsScriptWithoutComplaint) {
+    const std::string_view scene = content::Scenes()[GetParam()].name;
+    EXPECT_EQ(Run(scene, {"--inputs", ScriptOf(scene), "--fps", "30", "--size", "320x180", "--screenshot",
+                          folder.Path() / "last.png", "--record-audio", folder.Path() / "sound.wav"}),
+              ExitStatus::Success);
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EverySceneTest, testing::Range<std::size_t>(0, content::Scenes().size()),
+                         [](const auto& info) {
+                             std::string name(content::Scenes()[info.param].name);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+/// Someone who leans on the throttle, and now and then hits any key, stick or spot of the screen.
+std::string RandomPlay(int seconds, bool withButtons) {
+    constexpr const char* keys[] = {"W", "W", "A", "D", "S", "Space", "LeftShift", "LeftCtrl",
+                                    "C", "R", "N", "H", "L", "K",     "J",         "T",
+                                    "E", "Q", "F", "G", "V", "B",     "Numpad8",   "Numpad4"};
+    constexpr const char* controls[] = {"RightTrigger", "LeftStickLeft", "LeftStickRight", "RightStickUp"};
+    const auto pick = [](const auto& list) { return list[Random::Range(0, static_cast<int>(std::size(list)))]; };
+    std::string script;
+    for (int second = 0; second < seconds; ++second) {
+        const char* const key = pick(keys);
+        script += fmt::format("{0} key {1} down\n{0} pad {2} {3:.2f}\n", second, key, pick(controls), Random::Value());
+        script += fmt::format("{}.2 touch 0 down {:.2f} {:.2f}\n", second, Random::Value(), Random::Value());
+        script += fmt::format("{0}.6 touch 0 up 0.5 0.5\n{0}.7 key {1} up\n{0}.7 key W down\n", second, key);
+        if (withButtons && Random::Value() < 0.15f)
+            script += fmt::format("{}.8 click {}\n", second, Random::Value() < 0.6f ? "SwapButton" : "RampButton");
+    }
+    return script;
+}
+
+// VELMO_PLAY_SECONDS and VELMO_PLAY_SEED make a soak test of this.
+TEST_F(SceneTest, RandomPlayStaysFiniteAndRepeatsByteForByte) {
+    const auto setting = [](const char* name, int otherwise) {
+        const char* const text = std::getenv(name);
+        return text ? std::atoi(text) : otherwise;
+    };
+    for (const std::string_view scene : {"city", "proving-ground"}) {
+        Random::Seed(setting("VELMO_PLAY_SEED", 1));
+        const fs::path script =
+            folder.Write("play.txt", RandomPlay(setting("VELMO_PLAY_SECONDS", 20), scene == "city"));
+        const auto play = [&] {
+            const fs::path file = folder.Path() / "telemetry.csv";
+            EXPECT_EQ(Run(scene, {"--touch", "--fps", "30", "--inputs", script, "--telemetry", file}),
+                      ExitStatus::Success);
+            return host::ReadFile(file);
+        };
+        const std::string telemetry = play();
+        EXPECT_TRUE(telemetry == play()) << scene;
+        EXPECT_EQ(telemetry.find("nan"), std::string::npos) << scene;
+
+        std::istringstream rows(telemetry);
+        for (std::string row; std::getline(rows, row);) {
+            float height = 0;
+            std::sscanf(row.c_str(), "%*f,%*[^,],%*f,%f", &height);
+            ASSERT_GT(height, -5) << scene << ": fell out of the world at " << row;
+        }
+    }
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
+    const fs::path shipped = std::exchange(resources, folder.Path() / "resources");
+    fs::copy(shipped, resources, fs::copy_options::recursive);
+    for (const fs::path name : {"Settings/TrevantSettings_Data.json", "Settings/InputsManager_Data.bytes",
+                                "Vehicles/Coupe.json", "Audio/SFX/wind.wav"}) {
+        const std::string whole = host::ReadFile(shipped / name);
+        const std::optional<std::string> damages[] = {std::nullopt, "", whole.substr(0, whole.size() / 2),
+                                                      std::string(whole.rbegin(), whole.rend())};
+        for (const auto& damaged : damages) {
+            SCOPED_TRACE(fmt::format("{}, damage {}", name.string(), &damaged - damages));
+            fs::remove(resources / name);
+            if (damaged)
+                host::WriteFile(resources / name, *damaged);
+            complaints.clear();
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Run("proving-ground", {"--seconds", "0.1"}), ExitStatus::Failure);
+            complaints.push_back(testing::internal::GetCapturedStderr());
+            EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr(name.stem().string())));
+            EXPECT_LE(complaints.size(), 3u) << testing::PrintToString(complaints);
+        }
+        host::WriteFile(resources / name, whole);
+    }
+}
+
+} // namespace
