@@ -86,12 +86,12 @@ void AddDashboard(Workshop& shop, const Shell& shell, Vector3 eyes) {
 void AddSteeringWheel(Workshop& shop, Vector3 eyes) {
     constexpr float radius = BodyModel::steeringWheelRadius, grip = 0.016f;
     host::Transform& column =
-        AddObject("SteeringColumn", shop.chassis, eyes + Vector3{0, -0.28f, 0.52f}, {18, 0, 0})->Transform();
+        AddObject("SteeringColumn", shop.chassis, eyes + Vector3{0, -0.255f, 0.52f}, {18, 0, 0})->Transform();
     MeshBuilder wheel;
     wheel.Paint(colors::rubber).At({}, {90, 0, 0}, [&] {
         wheel.Lathe({{radius, -grip}, {radius + grip, 0}, {radius, grip}, {radius - grip, 0}, {radius, -grip}}, 20);
     });
-    wheel.Paint(colors::lining).Cylinder({0, 0, -0.01f}, {0, 0, 0.3f}, 0.045f, 0.03f, 10);
+    wheel.Paint(colors::lining).Cylinder({0, 0, -0.01f}, {0, -0.06f, 0.26f}, 0.045f, 0.03f, 10);
     for (const Vector3& spoke : {Vector3::left, Vector3::right, Vector3::down})
         wheel.Beam({}, spoke * radius, 0.02f, 0.03f);
     wheel.Paint(Rgb(0xE8B020)).Box({0, radius, 0}, {0.02f, 0.034f, 0.034f});
