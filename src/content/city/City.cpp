@@ -18,7 +18,7 @@ using Carvik::CityGenerator;
 using Carvik::DayNight;
 
 Ref<DayNight> AddDayNight() {
-    // The sun keeps the moon's colour after the first night, so one colour has to suit both.
+    // The sun keeps the moon's colour after the first night, even one without a moon.
     constexpr Color lightColor{1.0f, 0.97f, 0.93f};
     const Ref<Light> sun = AddObject("Sun", {}, {}, {50.0f, 35.0f, 0.0f})->AddComponent<Light>();
     sun->SetType(LightType::Directional);
@@ -36,11 +36,12 @@ Ref<DayNight> AddDayNight() {
 
     dayNight->skyBoxNight = NewMaterial(
         "Night Sky", {.zenithColor{0.02f, 0.03f, 0.08f}, .horizonColor{0.1f, 0.12f, 0.2f}, .stars = 1}, shaders::sky);
-    dayNight->isMoonLight = true;
-    dayNight->intenseMoonLight = 5.0f;
+    // Without a moon there are no shadows to draw, which pays for the lamps.
+    dayNight->isMoonLight = false;
+    dayNight->intenseMoonLight = 10.0f;
     dayNight->moonLightColor = lightColor;
-    dayNight->skyColorNight = {0.22f, 0.25f, 0.36f};
-    dayNight->equatorColorNight = {0.21f, 0.21f, 0.27f};
+    dayNight->skyColorNight = {0.27f, 0.3f, 0.41f};
+    dayNight->equatorColorNight = {0.25f, 0.25f, 0.3f};
 
     dayNight->ChangeMaterial();
     return dayNight;

@@ -27,6 +27,7 @@ struct CityPlan {
 ///
 /// Streets are 10 m wide, at y = 0. In size 1 they run along x = ±50, ±150, ±250 and z = 0, ±100, inside a ring road
 /// along x = ±350 and z = ±200. The ring road's southern side, z = -200, is there in every size.
+/// Most tiles leave out the stretch of x = -150 between z = 0 and 100.
 host::Ref<Carvik::CityGenerator> AddCity(const CityPlan& plan = {});
 
 } // namespace content

@@ -43,7 +43,7 @@ constexpr Vector3 mastFoot{kerbOffset + 0.9f, 0.0f, -zebraFar - 0.3f};
 constexpr Vector3 housings[] = {{laneOffset, 5.5f, mastFoot.z - 0.2f}, {mastFoot.x, 3.1f, mastFoot.z - 0.25f}};
 constexpr Vector3 walkSign{mastFoot.x, 2.0f, mastFoot.z - 0.2f};
 constexpr float lensSpacing = 0.42f;     // m
-constexpr float signalDistance = 260.0f; // m from which signals are drawn
+constexpr float signalDistance = 170.0f; // m from which signals are drawn
 
 constexpr Color red{1.0f, 0.16f, 0.1f};
 constexpr Color amber{1.0f, 0.72f, 0.1f};
@@ -73,7 +73,7 @@ void AddCorners(SceneObject& crossing, CrossingShape shape, const StreetMaterial
     for (const Arm& arm : ArmsOf(shape)) {
         Course course(Quaternion::Euler(0.0f, arm.yaw, 0.0f) * Vector3{0.0f, 0.0f, -buildingLine}, arm.yaw);
         const bool runsThrough = shape == CrossingShape::Tee && arm.yaw == 270;
-        PaveSector(ground, runsThrough ? course.Straight(2 * buildingLine) : course.Turn(buildingLine, 90.0f, 8));
+        PaveSector(ground, runsThrough ? course.Straight(2 * buildingLine) : course.Turn(buildingLine, 90.0f, 6));
 
         // Well back from the kerb, where turning cars do not take it for something in their way.
         const Course::Station middle = course.At(course.Length() / 2);
@@ -132,15 +132,16 @@ void AddMarkings(SceneObject& crossing, CrossingShape shape, Hand hand, const St
 }
 
 /// A disc that faces -z.
-void Lens(MeshBuilder& builder, Vector3 center, float radius) {
-    builder.At(center, {-90.0f, 0.0f, 0.0f}, [&] { builder.Lathe({{radius, 0.0f}, {0.0f, 0.03f}}, 8); });
+void Lens(MeshBuilder& builder, Vector3 center, float radius, int sides) {
+    builder.At(center, {-90.0f, 0.0f, 0.0f}, [&] { builder.Lathe({{radius, 0.0f}, {0.0f, 0.03f}}, sides); });
 }
 
 /// The lenses of one colour: the top ones for row 1, the bottom ones for row -1.
 void Lenses(MeshBuilder& builder, int row, const Color& color, bool lit) {
     builder.Paint(lit ? color : (color * 0.22f).WithAlpha(1.0f));
     for (const Vector3& housing : housings)
-        Lens(builder, housing + Vector3{0.0f, row * lensSpacing, lit ? -0.19f : -0.15f}, lit ? 0.19f : 0.15f);
+        Lens(builder, housing + Vector3{0.0f, row * lensSpacing, lit ? -0.19f : -0.15f}, lit ? 0.19f : 0.15f,
+             lit ? 8 : 6);
 }
 
 void Mast(MeshBuilder& builder) {

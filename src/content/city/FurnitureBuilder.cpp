@@ -28,11 +28,19 @@ Matrix4 TurnedAtRandom(Vector3 foot, float size) {
                         Vector3::one * (size * Random::Range(0.85f, 1.15f)));
 }
 
+void Foliage(MeshBuilder& builder, Vector3 center, Vector2 radii, int sides) {
+    const Quaternion lean = Quaternion::Euler(Random::Range(-18.0f, 18.0f), 0.0f, Random::Range(-18.0f, 18.0f));
+    builder.At(Matrix4::Trs(center, lean, {radii.x, radii.y, radii.x}), [&] {
+        builder.Lathe({{0.0f, -0.9f}, {1.0f, -0.4f}, {0.85f, 0.55f}, {0.0f, 1.0f}}, sides, Shading::Flat);
+    });
+}
+
 /// Lamps are dark until a night is applied.
-void AddNightModel(SceneObject& parent, Ref<Mesh> mesh, Ref<Material> material) {
+void AddNightModel(SceneObject& parent, Ref<Mesh> mesh, Ref<Material> material, float drawDistance) {
     const Ref<MeshRenderer> renderer = MeshRenderer::AddTo(*AddObject("_LightV", parent.Transform()), mesh, {material});
     renderer->SetCastsShadows(false);
     renderer->SetReceivesShadows(false);
+    renderer->SetDrawDistance(drawDistance);
     renderer->SetEnabled(false);
 }
 
@@ -45,30 +53,29 @@ void FurnitureBuilder::Lamp(Vector3 foot, float yaw) {
     const Vector3 facing{0.0f, yaw, 0.0f};
 
     solids.Paint(iron).At(foot, facing, [&] {
-        solids.Lathe({{0.17f, 0.0f}, {0.11f, 1.0f}, {0.07f, top.y}}, 5);
+        solids.Lathe({{0.15f, 0.0f}, {0.07f, top.y}}, 4);
         solids.Beam(top, head, 0.09f, 0.09f);
         solids.TaperedBox(head + Vector3{-0.2f, -0.08f, 0.0f}, {1.0f, 0.16f, 0.42f}, {0.7f, 0.2f});
     });
     glow.Paint(Rgb(0xfff1cf)).At(foot, facing, [&] { glow.Box(head + Vector3{-0.2f, -0.18f, 0}, {0.9f, 0.2f, 0.4f}); });
-    pools.Paint(Rgb(0x7a623c)).At(foot, facing, [&] {
+    pools.Paint(Rgb(0x66522f)).At(foot, facing, [&] {
         pools.Floor({head.x - poolRadius, -poolRadius, 2 * poolRadius, 2 * poolRadius}, 0.01f, {0, 0, 1, 1});
     });
-    hasLamps = true;
     AddPost(foot, 0.26f);
 }
 
 void FurnitureBuilder::Bench(Vector3 foot, float yaw) {
-    solids.At(foot, {0.0f, yaw, 0.0f}, [&] {
-        solids.Paint(timber).Box({0.0f, 0.45f, 0.0f}, {0.5f, 0.06f, 1.8f});
-        solids.Box({0.27f, 0.74f, 0.0f}, {0.05f, 0.3f, 1.8f});
+    details.At(foot, {0.0f, yaw, 0.0f}, [&] {
+        details.Paint(timber).Box({0.0f, 0.45f, 0.0f}, {0.5f, 0.06f, 1.8f});
+        details.Box({0.27f, 0.74f, 0.0f}, {0.05f, 0.3f, 1.8f});
         for (const float z : {-0.75f, 0.75f})
-            solids.Paint(iron).TaperedBox({0.05f, 0.0f, z}, {0.5f, 0.8f, 0.06f}, {0.06f, 0.06f}, {0.27f, 0.0f});
+            details.Paint(iron).TaperedBox({0.05f, 0.0f, z}, {0.5f, 0.8f, 0.06f}, {0.06f, 0.06f}, {0.27f, 0.0f});
     });
     AddObstacle(foot, Abs(Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3{0.6f, 0.9f, 1.8f}));
 }
 
 void FurnitureBuilder::Bin(Vector3 foot) {
-    solids.Paint(Rgb(0x2f5a45)).At(foot, {}, [&] { solids.Lathe({{0.22f, 0.0f}, {0.28f, 0.9f}, {0.0f, 1.0f}}, 6); });
+    details.Paint(Rgb(0x2f5a45)).At(foot, {}, [&] { details.Lathe({{0.22f, 0.0f}, {0.28f, 0.9f}, {0.0f, 1.0f}}, 6); });
     AddObstacle(foot, {0.45f, 1.0f, 0.45f});
 }
 
@@ -90,9 +97,9 @@ void FurnitureBuilder::BusShelter(Vector3 foot, float yaw) {
 }
 
 void FurnitureBuilder::MarkerPost(Vector3 foot, float yaw) {
-    solids.At(foot, {0.0f, yaw + 45.0f, 0.0f}, [&] {
-        solids.Paint(Color::white).Lathe({{0.09f, 0.0f}, {0.09f, 0.8f}}, 4, Shading::Flat);
-        solids.Paint(Rgb(0xc4452c)).Lathe({{0.09f, 0.8f}, {0.07f, 1.05f}}, 4, Shading::Flat);
+    details.At(foot, {0.0f, yaw + 45.0f, 0.0f}, [&] {
+        details.Paint(Color::white).Lathe({{0.09f, 0.0f}, {0.09f, 0.8f}}, 4, Shading::Flat);
+        details.Paint(Rgb(0xc4452c)).Lathe({{0.09f, 0.8f}, {0.07f, 1.05f}}, 4, Shading::Flat);
     });
 }
 
@@ -112,8 +119,8 @@ void FurnitureBuilder::Tree(Vector3 foot, float size) {
     const Color leaves = LeafColor();
     solids.At(TurnedAtRandom(foot, size), [&] {
         solids.Paint(bark).Lathe({{0.24f, -0.5f}, {0.13f, 3.8f}}, 4);
-        Foliage({-0.3f, 5.1f, 0.0f}, {2.1f, 2.1f}, leaves);
-        Foliage({1.1f, 4.2f, 0.4f}, {1.5f, 1.3f}, (leaves * 0.9f).WithAlpha(1.0f));
+        Foliage(solids.Paint(leaves), {-0.3f, 5.1f, 0.0f}, {2.1f, 2.1f}, 6);
+        Foliage(solids.Paint((leaves * 0.9f).WithAlpha(1.0f)), {1.1f, 4.2f, 0.4f}, {1.6f, 1.3f}, 4);
     });
     AddPost(foot, 0.35f * size);
 }
@@ -128,7 +135,9 @@ void FurnitureBuilder::Conifer(Vector3 foot, float size) {
 }
 
 void FurnitureBuilder::Bush(Vector3 foot) {
-    solids.At(TurnedAtRandom(foot, 1.0f), [&] { Foliage({0.0f, 0.35f, 0.0f}, {0.8f, 0.6f}, LeafColor()); });
+    details.Paint(LeafColor()).At(TurnedAtRandom(foot, 1.0f), [&] {
+        Foliage(details, {0.0f, 0.35f, 0.0f}, {0.8f, 0.6f}, 5);
+    });
 }
 
 void FurnitureBuilder::Hedge(Vector3 from, Vector3 to, float height) {
@@ -146,9 +155,16 @@ void FurnitureBuilder::AddTo(SceneObject& parent, const StreetMaterials& materia
         collider->SetSize(obstacle.Size());
     }
 
-    if (hasLamps) {
-        AddNightModel(parent, glow.Build("Lamp Glow"), materials.lamp);
-        AddNightModel(parent, pools.Build("Light Pools"), materials.lightPool);
+    if (!details.IsEmpty()) {
+        constexpr float detailDistance = 70.0f; // m
+        const Ref<MeshRenderer> renderer =
+            MeshRenderer::AddTo(*AddObject("Details", parent.Transform()), details.Build("Details"), {materials.plain});
+        renderer->SetDrawDistance(detailDistance);
+        renderer->SetCastsShadows(false);
+    }
+    if (!pools.IsEmpty()) {
+        AddNightModel(parent, glow.Build("Lamp Glow"), materials.lamp, infinity);
+        AddNightModel(parent, pools.Build("Light Pools"), materials.lightPool, drawDistance);
     }
 }
 
@@ -160,13 +176,6 @@ void FurnitureBuilder::AddPost(Vector3 foot, float width) {
     // Lower than the traffic's upper line of sight, so that no car is added in full view behind a pole.
     constexpr float height = 3.0f; // m
     AddObstacle(foot, {width, height, width});
-}
-
-void FurnitureBuilder::Foliage(Vector3 center, Vector2 radii, const Color& color) {
-    const Quaternion lean = Quaternion::Euler(Random::Range(-18.0f, 18.0f), 0.0f, Random::Range(-18.0f, 18.0f));
-    solids.Paint(color).At(Matrix4::Trs(center, lean, {radii.x, radii.y, radii.x}), [&] {
-        solids.Lathe({{0.0f, -0.9f}, {1.0f, -0.4f}, {0.85f, 0.55f}, {0.0f, 1.0f}}, 6, Shading::Flat);
-    });
 }
 
 } // namespace content

@@ -8,8 +8,8 @@ namespace content {
 
 struct StreetMaterials;
 
-/// Collects what stands on one street piece into one mesh with its colliders, and the light of its lamps into
-/// another. Lives until `AddTo`.
+/// Collects what stands on one street piece into a few meshes, with their colliders and the light of the lamps.
+/// Lives until `AddTo`.
 ///
 /// Things stand on `foot`. Those with a yaw face local -x, which is where the road is from its right-hand pavement.
 class FurnitureBuilder {
@@ -29,17 +29,16 @@ public:
     void Hedge(host::Vector3 from, host::Vector3 to, float height);
 
     /// It is not drawn from further away than `drawDistance`.
-    void AddTo(host::SceneObject& parent, const StreetMaterials& materials, float drawDistance = 450.0f);
+    void AddTo(host::SceneObject& parent, const StreetMaterials& materials, float drawDistance = 280.0f);
 
 private:
     void AddObstacle(host::Vector3 foot, host::Vector3 size);
     void AddPost(host::Vector3 foot, float width);
-    void Foliage(host::Vector3 center, host::Vector2 radii, const host::Color& color);
 
     MeshBuilder solids;
+    MeshBuilder details; // what is only drawn from close by
     MeshBuilder glow;
     MeshBuilder pools;
-    bool hasLamps = false;
     std::vector<host::Bounds> obstacles;
 };
 

@@ -7,8 +7,6 @@
 #include "host/physics/BoxCollider.h"
 #include "host/physics/MeshCollider.h"
 
-#include <algorithm>
-
 namespace content {
 
 using namespace host;
@@ -16,15 +14,15 @@ using namespace street;
 
 namespace {
 
+constexpr float paintDistance = 200.0f; // m from which road paint is drawn
+
 /// None when nothing was drawn. The textures are laid on from above.
 Ref<SceneObject> AddSurface(const std::string& name, SceneObject& parent, MeshBuilder& builder,
                             std::vector<Ref<Material>> materials) {
-    const Ref<Mesh> mesh = builder.Build(name);
-    if (mesh->VertexCount() == 0) {
-        DestroyNow(*mesh);
+    if (builder.IsEmpty())
         return {};
-    }
 
+    const Ref<Mesh> mesh = builder.Build(name);
     std::vector<Vector2> uv;
     for (const Vector3& vertex : mesh->Vertices())
         uv.push_back({vertex.x, vertex.z});
@@ -97,7 +95,9 @@ void AddRoadBed(SceneObject& tile, const Rect& area) {
 
 Ref<SceneObject> AddPaint(std::string name, SceneObject& parent, MeshBuilder& paint, const StreetMaterials& materials) {
     const Ref<SceneObject> object = AddModel(name, parent.Transform(), paint.Build(name), {materials.paint});
-    object->GetComponent<MeshRenderer>()->SetCastsShadows(false);
+    const Ref<MeshRenderer> renderer = object->GetComponent<MeshRenderer>();
+    renderer->SetCastsShadows(false);
+    renderer->SetDrawDistance(paintDistance);
     return object;
 }
 

@@ -54,6 +54,7 @@ public:
                   Shading shading = Shading::Smooth);
     void Ellipsoid(host::Vector3 center, host::Vector3 radii, int sides, Shading shading = Shading::Smooth);
 
+    bool IsEmpty() const { return data.vertices.empty(); }
     host::Ref<host::Mesh> Build(std::string name);
 
 private:
