@@ -1,6 +1,7 @@
 #include "city/generator/CityGenerator.h"
 #include "city/traffic/TrafficSystem.h"
 #include "content/city/City.h"
+#include "content/scenes/Scenes.h"
 #include "host/math/Random.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
@@ -15,6 +16,7 @@ void GenerateCity(benchmark::State& state) {
     host::World world;
     host::Random::Seed(1);
     const host::Console::Listener listener = host::Console::SetListener([](const host::Console::Line&) {});
+    content::Prepare();
     content::AddDayNight();
     const auto generator = content::AddCityGenerator();
     const auto traffic = host::SceneObject::Create("Traffic")->AddComponent<Carvik::TrafficSystem>();

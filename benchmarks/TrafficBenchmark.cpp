@@ -6,6 +6,7 @@
 #include "city/traffic/TrafficCar.h"
 #include "city/traffic/TrafficSystem.h"
 
+#include "content/scenes/Scenes.h"
 #include "host/math/Random.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
@@ -21,6 +22,7 @@ void Traffic(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     host::World world;
     host::Random::Seed(1);
+    content::Prepare();
     world.LoadScene([&] {
         content::AddCity();
         const auto traffic = content::AddTraffic(host::SceneObject::Create("Player")->Transform());

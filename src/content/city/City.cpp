@@ -20,9 +20,10 @@ using Carvik::DayNight;
 Ref<DayNight> AddDayNight() {
     // The sun keeps the moon's colour after the first night, even one without a moon.
     constexpr Color lightColor{1.0f, 0.97f, 0.93f};
-    const Ref<Light> sun = AddObject("Sun", {}, {}, {50.0f, 35.0f, 0.0f})->AddComponent<Light>();
+    const Ref<Light> sun = AddObject("Sun", {}, {}, {54.0f, 58.0f, 0.0f})->AddComponent<Light>();
     sun->SetType(LightType::Directional);
     sun->SetColor(lightColor);
+    sun->SetShadowStrength(0.85f); // walls throw some light back into a street
     Environment::Current().hazeDistance = 900.0f;
 
     const Ref<DayNight> dayNight = SceneObject::Create("DayNight")->AddComponent<DayNight>();

@@ -1,11 +1,13 @@
 #include "content/city/GroundBuilder.h"
 
+#include "content/Grounds.h"
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/meshes/Models.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/MeshCollider.h"
+#include "vehicle/physics/wheel/VehicleGroundMapper.h"
 
 namespace content {
 
@@ -72,8 +74,10 @@ void GroundBuilder::AddTo(SceneObject& parent, const StreetMaterials& materials)
     AddSurface("Carriageway", parent, carriageway, {materials.asphalt});
     if (const Ref<SceneObject> pavement = AddSurface("Pavement", parent, footway, {materials.paving, materials.plain}))
         MakeSolid(*pavement);
-    if (const Ref<SceneObject> grass = AddSurface("Grass", parent, lawn, {materials.grass}))
+    if (const Ref<SceneObject> grass = AddSurface("Grass", parent, lawn, {materials.grass})) {
         MakeSolid(*grass);
+        grass->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {static_cast<int>(Ground::Grass)};
+    }
 }
 
 void Ribbon(MeshBuilder& builder, const Course& course, Vector2 left, Vector2 right) {

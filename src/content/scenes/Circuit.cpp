@@ -1,6 +1,7 @@
 #include "content/scenes/Circuit.h"
 
 #include "content/AiRoutes.h"
+#include "content/Grounds.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/scenes/ZoneMarkers.h"
@@ -32,16 +33,15 @@ using Trevant::Utilities::CurvePoint;
 
 namespace {
 
-constexpr float roadWidth = 14;     // m
+constexpr float roadWidth = 14;    // m
 constexpr float lawnLevel = 0.03f; // m above the ground
 constexpr float roadLevel = 0.15f; // m; enough to keep the two apart in the far distance
 constexpr host::Rect lawn{120, -200, 320, 520};
-constexpr int grassGround = 1; // in the settings' grounds
-constexpr float kerbWidth = 1;      // m
-constexpr float vergeWidth = 14;    // m, in which a bank comes down to the ground
-constexpr float sectionLength = 3;  // m
-constexpr float startX = 150;       // m; the start straight runs along +z
-constexpr float startZ = -40;       // m
+constexpr float kerbWidth = 1;          // m
+constexpr float vergeWidth = 14;        // m, in which a bank comes down to the ground
+constexpr float sectionLength = 3;      // m
+constexpr float startX = 150;           // m; the start straight runs along +z
+constexpr float startZ = -40;           // m
 constexpr float tightestFastBend = 100; // m of radius; a tighter one has kerbs and a brake zone
 constexpr float brakeZoneLength = 45;   // m
 constexpr float bendFriction = 0.7f;    // the grip that a brake zone's target speed counts on
@@ -129,7 +129,8 @@ void BuildRoad(VehicleAIPath& path) {
         Verges(grass, near, far);
     }
     AddSurface("Circuit road", mesh);
-    AddSurface("Circuit lawn", grass)->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {grassGround};
+    AddSurface("Circuit lawn", grass)->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {
+        static_cast<int>(Ground::Grass)};
 }
 
 Ref<Trevant::AI::VehicleAIZone> AddZone(VehicleAIPath& path, AIZoneType type, const ZoneSite& site) {
@@ -146,8 +147,8 @@ void AddBrakeZones(VehicleAIPath& path) {
         if (!IsTight(apex))
             continue;
         const CurvePoint entry = curve.GetPoint(0);
-        const ZoneSite site{entry.position - entry.forward * (brakeZoneLength / 2), entry.forward, roadWidth + 2 * kerbWidth,
-                            brakeZoneLength};
+        const ZoneSite site{entry.position - entry.forward * (brakeZoneLength / 2), entry.forward,
+                            roadWidth + 2 * kerbWidth, brakeZoneLength};
         AddZone(path, AIZoneType::Brake, site)
             ->SetBrakeSpeedTarget(apex.TargetVelocity(bendFriction, gravity) * Utility::speedPerVelocity);
         MarkZone(site, "BRAKE", Rgb(0xC8322B));

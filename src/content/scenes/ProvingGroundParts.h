@@ -2,6 +2,7 @@
 
 // The parts of the proving ground. The start is at the origin, and the straight runs along +z.
 
+#include "content/Grounds.h"
 #include "host/math/Rect.h"
 #include "host/scene/Ref.h"
 
@@ -12,9 +13,6 @@ class SceneObject;
 }
 
 namespace content::provingGround {
-
-/// In the order of the settings' grounds.
-enum class Ground { Asphalt, Grass, Gravel, Ice };
 
 constexpr host::Rect apron{-105, -320, 210, 2720}; // the asphalt; its y is z
 constexpr unsigned grassColor = 0x5C8A45;

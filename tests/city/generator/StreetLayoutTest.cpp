@@ -3,10 +3,12 @@
 #include "city/traffic/TrafficSystem.h"
 #include "content/city/City.h"
 #include "content/scenes/Scenes.h"
+#include "host/math/Random.h"
 #include "host/physics/Physics.h"
 #include "support/WorldTest.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace host;
@@ -164,11 +166,21 @@ TEST_F(CityStreetsTest, LanesJoinUpInEverySizeUnderBothHands) {
 }
 
 TEST_F(CityStreetsTest, EveryRouteJoinsTheSatelliteToTheCity) {
+    // Building a city for each try would take seconds, so the draws of its block, ring and route are rehearsed.
+    std::map<int, int> seedOfDraw;
+    for (int seed = 0; seed < 200; ++seed) {
+        Random::Seed(seed);
+        for (const auto* templates : {&generator->largeBlocks, &generator->miniBorderWithExitOfCity})
+            Random::Range(0, static_cast<int>(templates->size()));
+        seedOfDraw[ToInt(Random::Range(1.0f, 10.0f))] = seed;
+    }
+
     std::set<int> routes;
-    for (int attempt = 0; attempt < 100 && routes.size() < 8; ++attempt) {
+    for (const auto& [draw, seed] : seedOfDraw) {
+        SCOPED_TRACE(draw);
+        Random::Seed(seed);
         generator->GenerateCity(1, true, false);
-        if (!routes.insert(RoundToInt(generator->cityMaker->Transform().Child(2).Position().x)).second)
-            continue;
+        routes.insert(RoundToInt(generator->cityMaker->Transform().Child(2).Position().x));
         traffic->UpdateAllWayPoints();
         ExpectOneNetwork();
     }

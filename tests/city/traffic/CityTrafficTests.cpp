@@ -3,6 +3,7 @@
 #include "city/traffic/TrafficSystem.h"
 #include "content/city/City.h"
 #include "content/city/Traffic.h"
+#include "content/scenes/Scenes.h"
 #include "host/physics/Contact.h"
 #include "support/WorldTest.h"
 
@@ -45,6 +46,7 @@ protected:
 };
 
 TEST_P(CityTrafficTest, CarsKeepTheirLanesObeyTheSignalsAndTouchNothing) {
+    content::Prepare();
     world->LoadScene([] {
         content::AddCity();
         content::AddTraffic(host::SceneObject::Create("Player")->Transform(), GetParam());
