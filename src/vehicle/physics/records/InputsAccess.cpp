@@ -1,15 +1,17 @@
 #include "vehicle/physics/records/InputsAccess.h"
 
+#include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/records/RumbleJob.h"
 #include "vehicle/physics/records/UpdateJob.h"
-#include "vehicle/camera/VehicleFollower.h"
 
 #include "inputs/InputsManager.h"
 
 #include "utilities/Utility.h"
+
+#include "host/system/Errors.h"
 
 #include <fmt/core.h>
 
@@ -48,10 +50,10 @@ void InputsAccess::Update(Vehicle& vehicle) {
         .Execute();
 
     const auto& rig = Toolkit::Follower();
-    const VehicleFollower::CameraList* cameras = rig && (usingGamepadInput || usingMobileInput) ? rig->Cameras() : nullptr;
-    if (!cameras)
+    const bool canRumble = usingGamepadInput || usingMobileInput;
+    if (!canRumble || !rig || !rig->Cameras())
         return StopRumble();
-    const VehicleCameraAccess camera = (*cameras)[rig->CurrentCameraIndex()];
+    const VehicleCameraAccess camera = host::At(*rig->Cameras(), rig->CurrentCameraIndex());
     UpdateRumble(vehicle, &camera, rig->IdleMaximumSpeed());
 }
 
@@ -68,7 +70,7 @@ void InputsAccess::UpdateRumble(Vehicle& vehicle, const VehicleCameraAccess* cam
     const GamepadRumbleType type = settings.gamepadRumbleType;
     const bool isMaskedOut =
         type == GamepadRumbleType::Independent && settings.gamepadRumbleMask == GamepadRumbleMask::Nothing;
-    if (type == GamepadRumbleType::Off || isMaskedOut || !camera || !(usingGamepadInput || usingMobileInput))
+    if (type == GamepadRumbleType::Off || isMaskedOut || !camera)
         return StopRumble();
 
     RumbleJob{.inputs = *this,

@@ -1,10 +1,10 @@
 #include "vehicle/physics/records/InputsAccess.h"
 
+#include "vehicle/core/PlayerControls.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
-#include "vehicle/physics/Vehicle.h"
-#include "vehicle/core/PlayerControls.h"
 #include "vehicle/hud/VehicleUIController.h"
+#include "vehicle/physics/Vehicle.h"
 
 #include "inputs/InputsManager.h"
 
