@@ -53,7 +53,7 @@ void AddExhaustSmoke(Material cloud) {
                     .inheritedVelocity = 0.6f,
                     .gravity = -0.08f,
                     .drag = 1.8f};
-    smoke.Emission().rateOverTime = 55;
+    smoke.Emission().rateOverTime = 110;
     smoke.Shape().coneAngle = 12;
     Billow(smoke, 6);
 }
@@ -78,17 +78,17 @@ void AddFlame(const std::string& name, const Color& color, float length, float d
 void AddFlameLight() {
     host::Light& light = Register(host::SceneObject::CreateTemplate("FlameLight")->AddComponent<host::Light>());
     light.SetColor(Color::black);
-    light.SetIntensity(2);
+    light.SetIntensity(1.2f);
     light.SetRange(3.5f);
 }
 
 ParticleSystem& NewSparks(std::string name, Material glow) {
     ParticleSystem& sparks = NewTemplate(std::move(name), glow);
     sparks.Main() = {.duration = 3,
-                     .maxParticles = 120,
+                     .maxParticles = 160,
                      .lifetime = {0.25f, 0.7f},
                      .speed = {2, 7},
-                     .size = {0.035f, 0.06f},
+                     .size = {0.025f, 0.045f},
                      .inheritedVelocity = 0.6f,
                      .gravity = 1,
                      .drag = 1};
@@ -102,7 +102,7 @@ void AddSparks() {
     const Material glow = NewGlow("Spark", {2.2f, 1.4f, 0.45f});
 
     // A shower at the blow, and after that mostly as the body scrapes along.
-    NewSparks("CollisionSparks", glow).Emission() = {.rateOverTime = 6, .rateOverDistance = 14, .burst = 70};
+    NewSparks("CollisionSparks", glow).Emission() = {.rateOverTime = 6, .rateOverDistance = 25, .burst = 100};
 
     ParticleSystem& rim = NewSparks("RimSparks", glow);
     rim.Main().speed = {1, 3};
@@ -115,11 +115,11 @@ void AddTireSmoke(Material cloud) {
     ParticleSystem& smoke = NewTemplate("TireSmoke", cloud);
     smoke.Main() = {.maxParticles = 70,
                     .lifetime = {1.3f, 2.2f},
-                    .speed = {0.4f, 1.5f},
+                    .speed = {0.8f, 2.6f},
                     .size = {0.55f, 0.8f},
-                    .color = Rgb(0xEDEDF0, 0.5f),
+                    .color = Rgb(0xEDEDF0, 0.6f),
                     .inheritedVelocity = 0.25f,
-                    .gravity = -0.07f,
+                    .gravity = -0.12f,
                     .drag = 1.2f};
     smoke.Emission() = {.rateOverTime = 60, .rateOverDistance = 3};
     smoke.Shape() = {.radius = 0.2f, .coneAngle = everyDirection};
@@ -133,8 +133,8 @@ void AddDust(std::string name, Material cloud, const Color& color, float lifetim
                    .speed = {0.3f, 1.2f},
                    .size = {0.45f, 0.7f},
                    .color = color,
-                   .inheritedVelocity = 0.35f,
-                   .gravity = -0.02f,
+                   .inheritedVelocity = 0.55f,
+                   .gravity = -0.1f,
                    .drag = 1.5f};
     dust.Emission() = {.rateOverTime = 12, .rateOverDistance = 1.1f};
     dust.Shape() = {.radius = 0.15f, .coneAngle = everyDirection};
@@ -190,8 +190,8 @@ void RegisterEffectTemplates() {
     AddSparks();
 
     AddTireSmoke(cloud);
-    AddDust("GrassDust", cloud, Rgb(0x8A8556, 0.25f), 0.9f);
-    AddDust("GravelDust", cloud, Rgb(0xC2AE8E, 0.36f), 1.5f);
+    AddDust("GrassDust", cloud, Rgb(0xA8A070, 0.3f), 0.9f);
+    AddDust("GravelDust", cloud, Rgb(0xE4D6BC, 0.5f), 1.5f);
     AddDust("IceSpray", cloud, Rgb(0xF2F8FF, 0.4f), 0.8f);
     AddClods();
     AddTireBurst(cloud);

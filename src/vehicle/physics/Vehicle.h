@@ -457,9 +457,6 @@ private:
     void SwitchIndicators();
     void BlinkIndicators();
 
-    // Contacts.
-    void ShakeCamera(const host::Vector3& impact);
-
     // Zones.
     void RefreshWeatherZones();
 
