@@ -19,6 +19,8 @@ using Utilities::VehicleVisuals;
 
 namespace {
 
+constexpr std::string_view sparkName = "collision_sparks";
+
 using Systems = std::vector<host::Ref<host::ParticleSystem>>;
 
 bool AllPlay(const Systems& systems) {
@@ -85,9 +87,9 @@ void VehicleVFXSheet::CreateCollisionSpark(const host::Contact& collision) {
     VehicleVisuals::ContactPointAccess middle;
     CollisionJob{collision.points, middle}.Execute();
     const host::Quaternion rotation = Inverse(host::Quaternion::LookRotation(collision.relativeVelocity.Normalized()));
-    collisionSparks.push_back({collision.transform, VehicleVisuals::NewParticleSystem(
-                                                        vehicle, Settings()->collisionSparks, "collision_sparks",
-                                                        middle.point, rotation, true, true, true)});
+    collisionSparks.push_back(
+        {collision.transform, VehicleVisuals::NewParticleSystem(vehicle, Settings()->collisionSparks, sparkName,
+                                                                middle.point, rotation, true, true, true)});
 }
 
 void VehicleVFXSheet::DestroyCollisionSpark(const host::Ref<host::Transform>& collisionTransform) {
@@ -95,14 +97,20 @@ void VehicleVFXSheet::DestroyCollisionSpark(const host::Ref<host::Transform>& co
     if (!collisionTransform || spark == collisionSparks.end())
         return;
 
-    if (const Particles system = spark->system) {
-        // A contact also ends when the vehicle is put away, and then it can run no routine.
-        if (vehicle->Owner().ActiveInHierarchy())
-            vehicle->StartRoutine(VehicleVisuals::DestroyParticleSystem(system, system->Main().duration));
-        else
-            host::Destroy(system->Owner());
-    }
+    if (const Particles system = spark->system)
+        vehicle->StartRoutine(VehicleVisuals::DestroyParticleSystem(system, system->Main().duration));
     collisionSparks.erase(spark);
+}
+
+void VehicleVFXSheet::DestroyAllCollisionSparks() {
+    collisionSparks.clear();
+    if (!vehicle || !vehicle->VFXParent)
+        return;
+    // Those that were running out are no longer listed.
+    for (const auto& effect : vehicle->VFXParent->Children()) {
+        if (effect->Name() == sparkName)
+            host::Destroy(effect->Owner());
+    }
 }
 
 bool VehicleVFXSheet::HasExhaustEffects() const {

@@ -44,6 +44,8 @@ public:
     /// One spark for each thing touched, which lasts as long as the contact.
     void CreateCollisionSpark(const host::Contact& collision);
     void DestroyCollisionSpark(const host::Ref<host::Transform>& collisionTransform);
+    /// For a vehicle that is put away: it will not hear of its contacts ending, and its routines stop.
+    void DestroyAllCollisionSparks();
 
 private:
     using Particles = host::Ref<host::ParticleSystem>;

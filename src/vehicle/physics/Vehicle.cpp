@@ -103,6 +103,8 @@ void Vehicle::OnDisable() {
         sfx->engineStartingSource->StopAndDisable();
     stats.isEngineStarting = false;
 
+    if (vfx)
+        vfx->DestroyAllCollisionSparks();
     EndGhostPeriod();
     inputs.StopRumble();
 }

@@ -88,11 +88,15 @@ TEST_F(BodyEffectsTest, ExhaustFlamesBurnOnceUnlessTheExhaustHasBrokenOff) {
 TEST_F(BodyEffectsTest, OnlyAShiftFromTheRedLineBlowsOffAndFlames) {
     for (const bool atRedLine : {true, false}) {
         NewWorld();
-        Settings().transmissionType = decltype(Settings().transmissionType)::Manual;
+        Settings().transmissionType = Trevant::TransmissionType::Manual;
         Spawn("RallyCar").Behaviour()->SetExhaustFlameEmissionProbability(1);
-        car->stats.engineRPM = car->Engine()->RedlineRPM() + (atRedLine ? 1 : -1);
+        Press(Key::W);
         Press(Key::E);
-        RunFrames(1, 0.001);
+        const float rpm = car->Engine()->RedlineRPM() * (atRedLine ? 1 : 0.6f);
+        ASSERT_LT(RunUntil([&] { return car->Stats().engineRPM >= rpm; }, 5), 5);
+        ASSERT_EQ(Playing("ExhaustFlame"), 0);
+        Release(Key::E);
+        RunFrames(1);
         EXPECT_EQ(Playing("ExhaustFlame") > 0, atRedLine);
         EXPECT_EQ(car->sfx->turbocharger.gearBlowout->source->IsPlaying(), atRedLine);
     }
@@ -141,9 +145,9 @@ TEST_F(BodyEffectsTest, TheFirstMissingTemplateIsNamed) {
     Spawn();
     const auto expectWarning = [&](const std::string& lead, const std::string& missing) {
         car->Restart();
-        EXPECT_THAT(TakeWarnings(), ElementsAre(EndsWith("We couldn't create the " + lead + " for " + car->Name() +
-                                                         ". The " + missing +
-                                                         " particle system object seems to be missing!")));
+        EXPECT_THAT(TakeWarnings(),
+                    ElementsAre(EndsWith("We couldn't create the " + lead + " for " + car->Name() + ". The " + missing +
+                                         " particle system object seems to be missing!")));
         EXPECT_TRUE(car->Awaken());
     };
 
@@ -217,7 +221,8 @@ TEST_F(BodyEffectsTest, ParticlesAndTrailsHaveSwitchesOfTheirOwn) {
 
 TEST_F(BodyEffectsTest, RemovalWaitsForAFirstParticleOnlyWhileTheSystemExists) {
     Spawn();
-    const auto silent = VehicleVisuals::NewParticleSystem(car, Settings().tireExplosion, "Idle", {}, {}, false, false, true);
+    const auto silent =
+        VehicleVisuals::NewParticleSystem(car, Settings().tireExplosion, "Idle", {}, {}, false, false, true);
     bool hasEnded = false;
     const auto remove = [&]() -> host::Routine {
         co_await VehicleVisuals::DestroyParticleSystem(silent);
