@@ -36,11 +36,10 @@ void Foliage(MeshBuilder& builder, Vector3 center, Vector2 radii, int sides) {
 }
 
 /// Lamps are dark until a night is applied.
-void AddNightModel(SceneObject& parent, Ref<Mesh> mesh, Ref<Material> material, float drawDistance) {
+void AddNightModel(SceneObject& parent, Ref<Mesh> mesh, Ref<Material> material) {
     const Ref<MeshRenderer> renderer = MeshRenderer::AddTo(*AddObject("_LightV", parent.Transform()), mesh, {material});
     renderer->SetCastsShadows(false);
     renderer->SetReceivesShadows(false);
-    renderer->SetDrawDistance(drawDistance);
     renderer->SetEnabled(false);
 }
 
@@ -163,8 +162,8 @@ void FurnitureBuilder::AddTo(SceneObject& parent, const StreetMaterials& materia
         renderer->SetCastsShadows(false);
     }
     if (!pools.IsEmpty()) {
-        AddNightModel(parent, glow.Build("Lamp Glow"), materials.lamp, infinity);
-        AddNightModel(parent, pools.Build("Light Pools"), materials.lightPool, drawDistance);
+        AddNightModel(parent, glow.Build("Lamp Glow"), materials.lamp);
+        AddNightModel(parent, pools.Build("Light Pools"), materials.lightPool);
     }
 }
 
