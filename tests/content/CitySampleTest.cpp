@@ -1,5 +1,7 @@
 #include "content/scenes/CitySamples.h"
 
+#include "content/scenes/Scenes.h"
+
 #include "city/samples/RunTimeSample.h"
 #include "city/traffic/TrafficCar.h"
 #include "city/traffic/TrafficSystem.h"
@@ -13,6 +15,7 @@ namespace {
 using CitySampleTest = WorldTest;
 
 TEST_F(CitySampleTest, TrafficGoesWithTheOldStreetsAndComesBackOnTheNew) {
+    content::Prepare();
     Assemble(content::BuildCitySample);
     const auto sample = Scene::FindComponent<Carvik::RunTimeSample>();
     const auto cars = [] { return Scene::FindComponents<Carvik::TrafficCar>().size(); };

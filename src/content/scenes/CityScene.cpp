@@ -106,7 +106,7 @@ void AddInterface(host::Ref<VelmoManager> manager) {
                        "<b>R</b> reset    <b>L</b> lights    <b>N</b> night    <b>H</b> siren",
                        15);
     }
-    canvas->Owner().AddComponent<Carvik::FPSDisplay>()->startRect = {10, 10, 120, 50};
+    canvas->Owner().AddComponent<Carvik::FPSDisplay>()->startRect = {8, 8, 80, 40};
 }
 
 } // namespace

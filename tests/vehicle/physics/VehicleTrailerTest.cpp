@@ -61,6 +61,14 @@ TEST_F(TrailerTest, LinksWithinReachLiftsItsStandsAndIsDrawnOnToTheHitch) {
     EXPECT_EQ(trailer->GetComponent<host::ConfigurableJoint>()->BreakForce(), 1e6f);
 }
 
+TEST_F(TrailerTest, ComesAlongWhenItsVehicleIsPutElsewhere) {
+    SpawnRig(0);
+    car->Transform().SetPositionAndRotation({300, 0, 0}, host::Quaternion::Euler(0, 90, 0));
+    EXPECT_LT(Peak([&] { return car->Stats().currentSpeed; }, 1), 2);
+    EXPECT_LT(Gap(), 0.05f);
+    EXPECT_NEAR(car->Transform().Position().x, 300, 0.5f);
+}
+
 TEST_F(TrailerTest, FollowsThroughATurnAndReportsReverse) {
     SpawnRig(0);
     ASSERT_TRUE(IsLinked());

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int solverIterations = 30;   // a hitch far from both centres of mass converges slowly
 constexpr btScalar steepestPitch = 89; // degrees; at a quarter turn, yaw and roll become one
+constexpr btScalar widestGap = 2;      // m; no force opens a joint so far
 constexpr btScalar stiffness = 0.5;    // share of a joint's error that one step takes back
 
 /// Bullet reads a lower limit above the upper as free, and equal limits as locked.
@@ -44,6 +45,18 @@ void Link::WakeBodies() {
     body.Wake();
     if (other)
         other->Wake();
+}
+
+Body* Link::CatchUp() {
+    const auto isLocked = [](const JointFreedom& freedom) { return freedom.motion == JointMotion::Locked; };
+    if (!other || body.Settings().isKinematic || !std::ranges::all_of(settings.linear, isLocked))
+        return nullptr;
+    const btTransform mount = other->Pose() * otherFrame;
+    if (mount.getOrigin().distance(body.ToWorld(frame.getOrigin())) <= widestGap)
+        return nullptr;
+    body.SetPose(mount * frame.inverse());
+    body.SetVelocity({other->PointVelocity(body.WorldCenterOfMass()), other->Velocity().angular});
+    return &body;
 }
 
 void Link::BeginStep() {

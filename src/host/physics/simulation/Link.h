@@ -23,6 +23,10 @@ public:
     void SetFrames(const btTransform& own, const btTransform& others);
     void WakeBodies();
 
+    /// When the other body has been put somewhere else, puts the joint's own body after it, and returns that body.
+    /// Pulling it there would fling both into the sky.
+    Body* CatchUp();
+
     /// Hands Bullet the limits, and the frames as seen from the centres of mass, which may have moved.
     void BeginStep();
 

@@ -17,8 +17,11 @@ void Simulation::Step(btScalar step) {
     if (solids.Rebalance())
         dynamics.Rebalance();
 
-    for (Link* link : links)
+    for (Link* link : links) {
+        if (Body* moved = link->CatchUp())
+            Teleport(*moved, moved->Pose());
         link->BeginStep();
+    }
     for (Body* body : bodies)
         Accelerate(*body, step);
     dynamics.Solve(step);
