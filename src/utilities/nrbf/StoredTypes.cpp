@@ -1,16 +1,13 @@
 #include "utilities/nrbf/StoredTypes.h"
 
+#include "utilities/Extensions.h"
+
 #include <bit>
 
 namespace Utilities::Nrbf {
 namespace {
 
 using Kind = host::TypeInfo::Kind;
-
-void ReplaceAll(std::string& text, std::string_view old, std::string_view replacement) {
-    for (auto at = text.find(old); at != std::string::npos; at = text.find(old, at + replacement.size()))
-        text.replace(at, old.size(), replacement);
-}
 
 /// The format's own name for a type that an array holds.
 std::string ElementName(const SlotType& element) {
@@ -46,10 +43,10 @@ SlotType ArrayOf(const SlotType& element) {
 } // namespace
 
 std::string ClassNameOf(const host::TypeInfo& type) {
-    std::string name = host::TypeName(*type.id);
-    ReplaceAll(name, "(anonymous namespace)::", "");
-    ReplaceAll(name, "::", ".");
-    return name;
+    const std::string unnamedScope[] = {"(anonymous namespace)::"};
+    const std::string scopeSeparator[] = {"::"};
+    const std::string name = Extensions::Replace(host::TypeName(*type.id), unnamedScope, "");
+    return Extensions::Replace(name, scopeSeparator, ".");
 }
 
 PrimitiveType PrimitiveTypeOf(const host::TypeInfo& type) {
