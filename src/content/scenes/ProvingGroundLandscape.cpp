@@ -72,6 +72,23 @@ void AddGrass() {
     AddPatch(Ground::Grass, {apron.x, far, apron.width, worldReach - far});
 }
 
+/// A wall round the edge of the grass, so that nobody drives off the world.
+void AddBoundary() {
+    constexpr Vector3 size{2 * worldReach, 6, 2};
+    constexpr float barrierHeight = 200; // m, half of it underground
+    MeshBuilder mesh;
+    mesh.Paint(Rgb(0xB8B4AA)).Box({0, 0, worldReach}, size);
+    const auto shape = mesh.Build("Boundary");
+    const auto material = NewMaterial("Boundary", {});
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const auto wall = AddModel("Boundary", nullptr, shape, {material});
+        wall->Transform().SetEulerAngles({0, heading, 0});
+        const auto barrier = wall->AddComponent<host::BoxCollider>();
+        barrier->SetCenter({0, 0, worldReach});
+        barrier->SetSize({size.x, barrierHeight, size.z});
+    }
+}
+
 float HillsHeightAt(float x, float z) {
     const auto fade = [](float along) { return std::sin(std::numbers::pi_v<float> * along / hillsSize); };
     const float dome = fade(x) * fade(z);
@@ -166,6 +183,7 @@ void AddPatch(Ground ground, const Rect& area, float level) {
 void AddLandscape() {
     AddPatch(Ground::Asphalt, apron);
     AddGrass();
+    AddBoundary();
     AddHills();
     AddTrees();
 }
