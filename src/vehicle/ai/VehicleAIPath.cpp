@@ -3,6 +3,7 @@
 #include "vehicle/ai/VehicleAIPath.h"
 
 #include "vehicle/ai/curves/VehicleAIExtensions.h"
+#include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/internal/ToolkitDebug.h"
 
@@ -48,7 +49,7 @@ void VehicleAIPath::Restart() {
     if (CurvesCount() == 0)
         return;
 
-    if (const auto rig = Follower().As<host::Component>())
+    if (const auto& rig = Follower())
         followerCameras = rig->GetComponentsInChildren<host::Camera>(host::Inactive::Include);
     GenerateSpacedPoints();
     AlignSpacedPointsToGround();

@@ -62,9 +62,10 @@ struct VehicleAIPath::GeneratePointsJob {
     void Append(SpacedCurvePoint point, int curveIndex) const {
         CurvePoint& frame = point.curvePoint;
         if (!HasDirection(frame)) {
-            const Vector3 position = frame.position;
+            const CurvePoint exact = frame;
             frame = bezierCurves[curveIndex].GetPoint(host::MoveTowards(point.t, point.t < 0.5f ? 1 : 0, stepInwards));
-            frame.position = position;
+            frame.position = exact.position;
+            frame.width = exact.width;
         }
         if (HasDirection(frame) && IsFinite(frame.position))
             spacedPoints.push_back({point, curveIndex});
