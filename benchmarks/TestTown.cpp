@@ -1,6 +1,7 @@
 #include "TestTown.h"
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/Models.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/Environment.h"
 #include "host/graphics/Light.h"
@@ -11,6 +12,7 @@
 #include "host/scene/SceneObject.h"
 
 using namespace host;
+using content::AddObject;
 using content::MeshBuilder;
 
 namespace {
@@ -24,8 +26,7 @@ struct Model {
 };
 
 Ref<SceneObject> Place(const Model& model, Vector3 position, float yaw = 0.0f, Ref<Transform> parent = {}) {
-    const Ref<SceneObject> object = SceneObject::Create(model.mesh->Name(), parent);
-    object->Transform().SetLocalPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));
+    const Ref<SceneObject> object = AddObject(model.mesh->Name(), parent, position, {0, yaw, 0});
     MeshRenderer::AddTo(*object, model.mesh, model.materials);
     return object;
 }
@@ -115,8 +116,7 @@ void BuildBlocks(Hour hour) {
 
 void AddHeadlamps(Transform& car) {
     for (const float x : {-0.6f, 0.6f}) {
-        const Ref<Light> lamp = SceneObject::Create("Headlamp", car)->AddComponent<Light>();
-        lamp->Transform().SetLocalPositionAndRotation({x, 0.7f, 2.1f}, Quaternion::Euler(4, 0, 0));
+        const Ref<Light> lamp = AddObject("Headlamp", car, {x, 0.7f, 2.1f}, {4, 0, 0})->AddComponent<Light>();
         lamp->SetType(LightType::Spot);
         lamp->SetColor({1.0f, 0.96f, 0.85f});
         lamp->SetIntensity(3);
@@ -155,8 +155,7 @@ void BuildCars(Hour hour) {
 }
 
 void BuildSky(Hour hour) {
-    const Ref<Light> sun = SceneObject::Create("Sun")->AddComponent<Light>();
-    sun->Transform().SetEulerAngles({48, -40, 0});
+    const Ref<Light> sun = AddObject("Sun", {}, {}, {48, -40, 0})->AddComponent<Light>();
     sun->SetType(LightType::Directional);
     sun->SetColor({1.0f, 0.96f, 0.88f});
 
@@ -181,6 +180,5 @@ void BuildTestTown(Hour hour) {
     BuildBlocks(hour);
     BuildCars(hour);
     BuildSky(hour);
-    SceneObject::Create("Camera")->AddComponent<Camera>()->Transform().SetPositionAndRotation(
-        {2.5f, 2.3f, 13.5f}, Quaternion::Euler(6, 0, 0));
+    AddObject("Camera", {}, {2.5f, 2.3f, 13.5f}, {6, 0, 0})->AddComponent<Camera>();
 }

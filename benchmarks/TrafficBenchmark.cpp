@@ -2,11 +2,11 @@
 
 #include "content/city/City.h"
 #include "content/city/Traffic.h"
+#include "content/scenes/Scenes.h"
 
 #include "city/traffic/TrafficCar.h"
 #include "city/traffic/TrafficSystem.h"
 
-#include "content/scenes/Scenes.h"
 #include "host/math/Random.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"

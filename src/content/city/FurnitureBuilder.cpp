@@ -1,5 +1,6 @@
 #include "content/city/FurnitureBuilder.h"
 
+#include "content/Chance.h"
 #include "content/city/StreetMaterials.h"
 #include "content/meshes/Models.h"
 #include "host/graphics/MeshRenderer.h"
@@ -18,7 +19,7 @@ constexpr Color bark = Rgb(0x5b4634);
 
 Color LeafColor() {
     constexpr float autumnShare = 0.06f;
-    if (Random::Value() < autumnShare)
+    if (Chance(autumnShare))
         return Lerp(Rgb(0xa8923a), Rgb(0xa86a35), Random::Value());
     return Lerp(Rgb(0x40702f), Rgb(0x739a3c), Random::Value());
 }

@@ -1,5 +1,6 @@
 #include "content/city/Greens.h"
 
+#include "content/Chance.h"
 #include "content/city/FurnitureBuilder.h"
 #include "content/city/GroundBuilder.h"
 #include "content/city/StreetMeasures.h"
@@ -23,7 +24,7 @@ Vector3 Near(float x, float z, float radius) {
 }
 
 void PlantAnyTree(FurnitureBuilder& furniture, Vector3 foot, float coniferShare, float size) {
-    if (Random::Value() < coniferShare)
+    if (Chance(coniferShare))
         furniture.Conifer(foot, size);
     else
         furniture.Tree(foot, size);

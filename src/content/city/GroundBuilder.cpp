@@ -6,8 +6,6 @@
 #include "content/meshes/Models.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/physics/BoxCollider.h"
-#include "host/physics/MeshCollider.h"
-#include "vehicle/physics/wheel/VehicleGroundMapper.h"
 
 namespace content {
 
@@ -34,10 +32,6 @@ Ref<SceneObject> AddSurface(const std::string& name, SceneObject& parent, MeshBu
     const Ref<SceneObject> object = AddModel(name, parent.Transform(), mesh, std::move(materials));
     object->GetComponent<MeshRenderer>()->SetCastsShadows(false);
     return object;
-}
-
-void MakeSolid(SceneObject& surface) {
-    surface.AddComponent<MeshCollider>()->SetMesh(surface.GetComponent<MeshRenderer>()->ShownMesh());
 }
 
 } // namespace
@@ -76,7 +70,7 @@ void GroundBuilder::AddTo(SceneObject& parent, const StreetMaterials& materials)
         MakeSolid(*pavement);
     if (const Ref<SceneObject> grass = AddSurface("Grass", parent, lawn, {materials.grass})) {
         MakeSolid(*grass);
-        grass->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {static_cast<int>(Ground::Grass)};
+        MapGround(*grass, {Ground::Grass});
     }
 }
 

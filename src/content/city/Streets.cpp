@@ -1,6 +1,7 @@
 #include "content/city/Streets.h"
 
 #include "city/traffic/CarvikWaypointsContainer.h"
+#include "content/Chance.h"
 #include "content/city/FurnitureBuilder.h"
 #include "content/city/GroundBuilder.h"
 #include "content/city/StreetMeasures.h"
@@ -50,7 +51,7 @@ void PlantBed(FurnitureBuilder& furniture, MeshBuilder& paint, const Course::Sta
     PaintPatch(paint.Paint(Rgb(0x5b7f3d)), bay, {treeLine - 1.2f, -3.5f, 2.4f, 7.0f}, kerbHeight);
     const Vector3 foot = bay.Beside(treeLine, kerbHeight);
     furniture.Tree(foot, 1.1f);
-    furniture.Bush(foot + bay.Rotation() * Vector3::forward * (Random::Value() < 0.5f ? -2.3f : 2.3f));
+    furniture.Bush(foot + bay.Rotation() * Vector3::forward * (Chance(0.5f) ? -2.3f : 2.3f));
 }
 
 void PlantPit(FurnitureBuilder& furniture, MeshBuilder& paint, const Course::Station& bay) {

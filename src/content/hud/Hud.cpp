@@ -1,5 +1,6 @@
 #include "content/hud/Hud.h"
 
+#include "content/hud/CanvasSize.h"
 #include "content/hud/Dashboard.h"
 #include "content/hud/TouchLayout.h"
 
@@ -15,7 +16,6 @@ using Trevant::UI::VehicleUIController;
 
 namespace {
 
-constexpr host::Vector2 referenceSize{1280, 720};
 constexpr float margin = 16;
 constexpr float besideTouchScale = 0.68f;
 
@@ -35,7 +35,7 @@ void PlaceDashboard(host::RectTransform& dashboard) {
 host::Ref<VehicleUIController> AddHud(host::SceneObject& gameController) {
     host::Ref<VehicleUIController> hud;
     host::Assemble([&] {
-        const auto canvas = host::NewCanvas("HUD", referenceSize);
+        const auto canvas = host::NewCanvas("HUD", canvasSize);
         const auto dashboard = NewDashboard(*canvas);
         PlaceDashboard(*dashboard->group);
 

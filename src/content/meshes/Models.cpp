@@ -1,5 +1,7 @@
 #include "content/meshes/Models.h"
 
+#include "content/meshes/MeshBuilder.h"
+
 #include "host/graphics/MeshRenderer.h"
 
 namespace content {
@@ -17,6 +19,11 @@ Ref<SceneObject> AddModel(std::string name, Ref<Transform> parent, Ref<Mesh> mes
     const auto object = AddObject(std::move(name), parent, position);
     MeshRenderer::AddTo(*object, mesh, std::move(materials));
     return object;
+}
+
+Ref<SceneObject> AddShape(const std::string& name, Ref<Transform> parent, MeshBuilder& shape, const Look& look,
+                          Vector3 position) {
+    return AddModel(name, parent, shape.Build(name), {NewMaterial(name, look)}, position);
 }
 
 Ref<SceneObject> AddObject(std::string name, Ref<Transform> parent, Vector3 position, Vector3 eulerAngles) {

@@ -1,9 +1,10 @@
 #include "content/scenes/Circuit.h"
 
-#include "content/AiRoutes.h"
 #include "content/Grounds.h"
+#include "content/ai/AiRoutes.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
+#include "content/scenes/TrackColors.h"
 #include "content/scenes/ZoneMarkers.h"
 #include "content/vehicles/Vehicles.h"
 
@@ -11,11 +12,9 @@
 #include "vehicle/ai/curves/VehicleAIExtensions.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
-#include "vehicle/physics/wheel/VehicleGroundMapper.h"
 
 #include "utilities/Utility.h"
 
-#include "host/physics/MeshCollider.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
 
@@ -24,6 +23,7 @@
 namespace content {
 
 namespace Curves = Trevant::Utilities::VehicleAIExtensions;
+using namespace trackColors;
 using host::Ref;
 using host::Vector3;
 using Trevant::AI::AIZoneType;
@@ -103,16 +103,15 @@ void Verges(MeshBuilder& mesh, const CurvePoint& near, const CurvePoint& far) {
 }
 
 Ref<host::SceneObject> AddSurface(const std::string& name, MeshBuilder& shape) {
-    const auto mesh = shape.Build(name);
-    const auto surface = AddModel(name, nullptr, mesh, {NewMaterial(name, {})});
-    surface->AddComponent<host::MeshCollider>()->SetMesh(mesh);
+    const auto surface = AddShape(name, nullptr, shape);
+    MakeSolid(*surface);
     return surface;
 }
 
 void BuildRoad(VehicleAIPath& path) {
     constexpr float edge = roadWidth / 2;
     constexpr float lineWidth = 0.25f; // m
-    const host::Color asphalt = Rgb(0x3A3C41), white = Rgb(0xE8E8E4), red = Rgb(0xC8322B);
+    constexpr host::Color asphalt = Rgb(0x3A3C41);
 
     const std::vector<CurvePoint> sections = Sections(path);
     MeshBuilder mesh, grass;
@@ -129,8 +128,7 @@ void BuildRoad(VehicleAIPath& path) {
         Verges(grass, near, far);
     }
     AddSurface("Circuit road", mesh);
-    AddSurface("Circuit lawn", grass)->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {
-        static_cast<int>(Ground::Grass)};
+    MapGround(*AddSurface("Circuit lawn", grass), {Ground::Grass});
 }
 
 Ref<Trevant::AI::VehicleAIZone> AddZone(VehicleAIPath& path, AIZoneType type, const ZoneSite& site) {
@@ -151,7 +149,7 @@ void AddBrakeZones(VehicleAIPath& path) {
                             roadWidth + 2 * kerbWidth, brakeZoneLength};
         AddZone(path, AIZoneType::Brake, site)
             ->SetBrakeSpeedTarget(apex.TargetVelocity(bendFriction, gravity) * Utility::speedPerVelocity);
-        MarkZone(site, "BRAKE", Rgb(0xC8322B));
+        MarkZone(site, "BRAKE", red);
     }
 }
 

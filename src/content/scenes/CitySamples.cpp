@@ -2,6 +2,7 @@
 
 #include "content/city/City.h"
 #include "content/city/Traffic.h"
+#include "content/hud/CanvasSize.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 
@@ -23,8 +24,6 @@ namespace content {
 using namespace host;
 
 namespace {
-
-constexpr Vector2 canvasSize{1280, 720}; // units
 
 Ref<Camera> AddCamera(Ref<Transform> parent, Vector3 position, Vector3 eulerAngles = {}) {
     const auto object = AddObject("Camera", parent, position, eulerAngles);

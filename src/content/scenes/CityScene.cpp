@@ -1,9 +1,11 @@
 #include "content/scenes/CityScene.h"
 
-#include "content/AiRoutes.h"
+#include "content/Grounds.h"
+#include "content/ai/AiRoutes.h"
 #include "content/city/City.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
+#include "content/hud/CanvasSize.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/scenes/DrivingScene.h"
@@ -18,7 +20,6 @@
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 
-#include "host/physics/BoxCollider.h"
 #include "host/scene/Scene.h"
 #include "host/system/Application.h"
 #include "host/ui/Elements.h"
@@ -55,13 +56,9 @@ class Nightfall final : public host::Script {
 host::Transform& AddRunway() {
     MeshBuilder shape;
     shape.Paint(Rgb(0x55575C)).Floor(runway, runwayHeight);
-    const auto slab =
-        AddModel("Runway", {}, shape.Build("Runway"), {NewMaterial("Runway", {})})->AddComponent<host::BoxCollider>();
-    const host::Vector2 middle = runway.Center();
-    slab->SetCenter({middle.x, runwayHeight - 0.5f, middle.y});
-    slab->SetSize({runway.width, 1, runway.height});
+    AddSlab(*AddShape("Runway", {}, shape), runway, runwayHeight);
 
-    const Vector3 from{runway.x + 20, runwayHeight, middle.y};
+    const Vector3 from{runway.x + 20, runwayHeight, runway.Center().y};
     AddRamp(from + Vector3::right * runUp, east);
     return AddObject("RampStart", {}, from + Vector3::up * 0.1f, {0, east, 0})->Transform();
 }
@@ -92,7 +89,7 @@ void AddPatrol() {
 }
 
 void AddInterface(host::Ref<VelmoManager> manager) {
-    const auto canvas = host::NewCanvas("CityInterface", {1280, 720});
+    const auto canvas = host::NewCanvas("CityInterface", canvasSize);
     const host::Vector2 buttonSize{132, 44};
     host::NewButton("SwapButton", *canvas, {host::Anchor::topRight, {-12, -12}, buttonSize}, "Next car",
                     [manager] { manager->carSwap(); });

@@ -1,7 +1,7 @@
 #include "content/scenes/DrivingScene.h"
 
-#include "content/CameraRig.h"
 #include "content/hud/Hud.h"
+#include "content/scenes/CameraRig.h"
 
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/VehicleManager.h"

@@ -3,15 +3,11 @@
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 
-#include "vehicle/physics/wheel/VehicleGroundMapper.h"
-
 #include "host/graphics/MeshRenderer.h"
 #include "host/graphics/Texture.h"
 #include "host/math/Random.h"
-#include "host/physics/BoxCollider.h"
 #include "host/physics/CapsuleCollider.h"
 #include "host/physics/Terrain.h"
-#include "host/scene/Scene.h"
 
 #include <numbers>
 
@@ -25,6 +21,7 @@ using host::Vector3;
 namespace {
 
 constexpr float worldReach = 5000; // m from the start
+constexpr unsigned grassColor = 0x5C8A45;
 constexpr unsigned gravelColor = 0xB09A76;
 
 constexpr float hillsSize = 180;                                  // m along each side
@@ -157,15 +154,6 @@ void AddTrees() {
 
 } // namespace
 
-void MapGround(host::SceneObject& object, std::initializer_list<Ground> grounds) {
-    host::Assemble([&] {
-        std::vector<int>& map = object.AddComponent<Trevant::Core::VehicleGroundMapper>()->map;
-        map.clear();
-        for (const Ground ground : grounds)
-            map.push_back(static_cast<int>(ground));
-    });
-}
-
 void AddPatch(Ground ground, const Rect& area, float level) {
     const Surface& surface = surfaces[static_cast<int>(ground)];
     MeshBuilder mesh;
@@ -173,10 +161,7 @@ void AddPatch(Ground ground, const Rect& area, float level) {
     const auto patch =
         AddModel(surface.name, nullptr, mesh.Build(surface.name), {SpeckledMaterial(surface, level > 0)});
     patch->GetComponent<host::MeshRenderer>()->SetCastsShadows(false);
-
-    const auto slab = patch->AddComponent<host::BoxCollider>();
-    slab->SetCenter({area.x + area.width / 2, level - 0.5f, area.y + area.height / 2});
-    slab->SetSize({area.width, 1, area.height});
+    AddSlab(*patch, area, level);
     MapGround(*patch, {ground});
 }
 

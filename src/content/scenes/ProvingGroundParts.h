@@ -4,21 +4,11 @@
 
 #include "content/Grounds.h"
 #include "host/math/Rect.h"
-#include "host/scene/Ref.h"
-
-#include <initializer_list>
-
-namespace host {
-class SceneObject;
-}
 
 namespace content::provingGround {
 
 constexpr host::Rect apron{-105, -320, 210, 2720}; // the asphalt; its y is z
-constexpr unsigned grassColor = 0x5C8A45;
 
-/// Tells the wheels what an object's collider, or each layer of its terrain, is made of.
-void MapGround(host::SceneObject& object, std::initializer_list<Ground> grounds);
 /// Adds a level, solid rectangle of one ground with its surface at a height.
 void AddPatch(Ground ground, const host::Rect& area, float level = 0);
 

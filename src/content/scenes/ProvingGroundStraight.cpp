@@ -3,12 +3,15 @@
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/scenes/Signs.h"
+#include "content/scenes/TrackColors.h"
 
 #include "host/graphics/MeshRenderer.h"
 
 #include <fmt/format.h>
 
 namespace content::provingGround {
+
+using namespace trackColors;
 
 namespace {
 
@@ -20,8 +23,6 @@ constexpr float lineWidth = 0.18f;   // m
 constexpr float kerbWidth = 0.8f;    // m
 constexpr float startLine = 4;       // m ahead of the origin, from which distances count
 constexpr float paintLevel = 0.004f; // m
-
-constexpr host::Color white = Rgb(0xE8E8E4), red = Rgb(0xC8322B), black = Rgb(0x1E1F22);
 
 host::Ref<host::Mesh> StretchPaint() {
     constexpr float dashPitch = 10, dashLength = 4, kerbLength = 2.5f; // m
@@ -48,7 +49,7 @@ host::Ref<host::Mesh> StretchFurniture(int distance) {
             mesh.Paint(Rgb(0xF07A1A)).Box({postX, 0.92f, z}, {0.14f, 0.24f, 0.14f});
         }
         for (const float x : {boardX - 1.5f, boardX + 1.5f})
-            mesh.Paint(Rgb(0x9AA0A8)).Box({x, legHeight / 2, stretchLength}, {0.2f, legHeight, 0.2f});
+            mesh.Paint(steel).Box({x, legHeight / 2, stretchLength}, {0.2f, legHeight, 0.2f});
     });
     // Not mirrored with the rest, or the left one would read backwards.
     for (const float x : {-boardX, boardX})

@@ -4,14 +4,15 @@
 #include "content/meshes/Models.h"
 #include "content/scenes/Ramp.h"
 #include "content/scenes/Signs.h"
+#include "content/scenes/TrackColors.h"
 
 #include "host/physics/BoxCollider.h"
-#include "host/physics/MeshCollider.h"
 
 #include <numbers>
 
 namespace content::provingGround {
 
+using namespace trackColors;
 using host::Vector3;
 
 namespace {
@@ -21,10 +22,10 @@ constexpr float entrance = -60; // m along z
 constexpr float laneWidth = 12; // m
 constexpr float lanePitch = 18; // m
 
-void AddEntrance(float x, std::string_view name, unsigned color) {
+void AddEntrance(float x, std::string_view name, const host::Color& color) {
     MeshBuilder mesh;
-    Gantry(mesh, laneWidth, 5, name, Rgb(color));
-    AddModel("Gantry", nullptr, mesh.Build("Gantry"), {NewMaterial("Gantry", {})}, {x, 0, entrance});
+    Gantry(mesh, laneWidth, 5, name, color);
+    AddShape("Gantry", nullptr, mesh, {}, {x, 0, entrance});
 }
 
 void AddStrip(float x, Ground ground) {
@@ -53,17 +54,16 @@ void AddSlope(float x) {
         mesh.OnBothSides([&] {
             mesh.Paint(Rgb(0x74777D));
             strip(0, edge - border);
-            mesh.Paint(Rgb(0xF2B81C));
+            mesh.Paint(yellow);
             strip(edge - border, edge);
-            mesh.Paint(Rgb(0xB9B4A8))
-                .Quad({edge, -1, near.z}, {edge, near.y, near.z}, {edge, far.y, far.z}, {edge, -1, far.z});
+            mesh.Paint(concrete).Quad({edge, -1, near.z}, {edge, near.y, near.z}, {edge, far.y, far.z},
+                                      {edge, -1, far.z});
         });
         near = far;
     }
-    const auto shape = mesh.Build("Slope");
-    const auto slope = AddModel("Slope", nullptr, shape, {NewMaterial("Slope", {})}, {x, 0, entrance - 10});
+    const auto slope = AddShape("Slope", nullptr, mesh, {}, {x, 0, entrance - 10});
     slope->Transform().SetEulerAngles({0, 180, 0});
-    slope->AddComponent<host::MeshCollider>()->SetMesh(shape);
+    MakeSolid(*slope);
 }
 
 void AddWall(float x) {
@@ -71,12 +71,12 @@ void AddWall(float x) {
     constexpr int blocks = 8;
     constexpr float blockWidth = size.x / blocks, bandHeight = 1; // m
     MeshBuilder mesh;
-    mesh.Paint(Rgb(0xB9B4A8)).Box({0, -bandHeight / 2, 0}, size - Vector3::up * bandHeight);
+    mesh.Paint(concrete).Box({0, -bandHeight / 2, 0}, size - Vector3::up * bandHeight);
     for (int block = 0; block < blocks; ++block)
-        mesh.Paint(Rgb(block % 2 == 0 ? 0xC8322B : 0xE8E8E4))
+        mesh.Paint(block % 2 == 0 ? red : white)
             .Box({blockWidth * (static_cast<float>(block) + 0.5f) - size.x / 2, (size.y - bandHeight) / 2, 0},
                  {blockWidth, bandHeight, size.z});
-    AddModel("Wall", nullptr, mesh.Build("Wall"), {NewMaterial("Wall", {})}, {x, size.y / 2, entrance - 40})
+    AddShape("Wall", nullptr, mesh, {}, {x, size.y / 2, entrance - 40})
         ->AddComponent<host::BoxCollider>()
         ->SetSize(size);
 }
@@ -85,16 +85,16 @@ void AddWall(float x) {
 
 void AddTrials() {
     float x = lanePitch;
-    const auto nextLane = [&](std::string_view name, unsigned color) {
+    const auto nextLane = [&](std::string_view name, const host::Color& color) {
         AddEntrance(x -= lanePitch, name, color);
         return x;
     };
-    AddRamp({nextLane("RAMP", 0xC8482B), 0, entrance - 60}, 180);
-    AddStrip(nextLane("GRASS", 0x3F7A32), Ground::Grass);
-    AddStrip(nextLane("GRAVEL", 0x8A6F42), Ground::Gravel);
-    AddStrip(nextLane("ICE", 0x3C8FC4), Ground::Ice);
-    AddSlope(nextLane("SLOPE", 0x5B4FA8));
-    AddWall(nextLane("WALL", 0xC8322B));
+    AddRamp({nextLane("RAMP", Rgb(0xC8482B)), 0, entrance - 60}, 180);
+    AddStrip(nextLane("GRASS", Rgb(0x3F7A32)), Ground::Grass);
+    AddStrip(nextLane("GRAVEL", Rgb(0x8A6F42)), Ground::Gravel);
+    AddStrip(nextLane("ICE", Rgb(0x3C8FC4)), Ground::Ice);
+    AddSlope(nextLane("SLOPE", Rgb(0x5B4FA8)));
+    AddWall(nextLane("WALL", red));
 }
 
 } // namespace content::provingGround

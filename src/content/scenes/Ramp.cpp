@@ -1,9 +1,9 @@
 #include "content/scenes/Ramp.h"
 
+#include "content/Grounds.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
-
-#include "host/physics/MeshCollider.h"
+#include "content/scenes/TrackColors.h"
 
 namespace content {
 
@@ -31,10 +31,9 @@ void HalfSection(MeshBuilder& mesh, int section) {
     const auto strip = [&](float left, float right) {
         mesh.Quad(Deck(left, section), Deck(left, section + 1), Deck(right, section + 1), Deck(right, section));
     };
-    const host::Color yellow = Rgb(0xF2B81C);
-    mesh.Paint(section == sections - 1 ? yellow : Rgb(0x7C828B));
+    mesh.Paint(section == sections - 1 ? trackColors::yellow : Rgb(0x7C828B));
     strip(0, halfWidth - borderWidth);
-    mesh.Paint(section % 2 == 1 ? yellow : Rgb(0x1E1F22));
+    mesh.Paint(section % 2 == 1 ? trackColors::yellow : trackColors::black);
     strip(halfWidth - borderWidth, halfWidth);
 
     const Vector3 near = Deck(halfWidth, section), far = Deck(halfWidth, section + 1);
@@ -52,10 +51,9 @@ host::Ref<host::SceneObject> AddRamp(Vector3 foot, float heading) {
     const Vector3 left = Deck(-halfWidth, sections), right = Deck(halfWidth, sections);
     mesh.Quad(Below(right), right, left, Below(left));
 
-    const auto shape = mesh.Build("Ramp");
-    const auto ramp = AddModel("Ramp", nullptr, shape, {NewMaterial("Ramp", {})}, foot);
+    const auto ramp = AddShape("Ramp", nullptr, mesh, {}, foot);
     ramp->Transform().SetEulerAngles({0, heading, 0});
-    ramp->AddComponent<host::MeshCollider>()->SetMesh(shape);
+    MakeSolid(*ramp);
     return ramp;
 }
 

@@ -1,7 +1,7 @@
 #include "content/scenes/Signs.h"
 
 #include "content/meshes/MeshBuilder.h"
-#include "content/meshes/Models.h"
+#include "content/scenes/TrackColors.h"
 
 #include <map>
 
@@ -54,7 +54,7 @@ void SignBoard(MeshBuilder& mesh, std::string_view text, const Color& color) {
 
 void Gantry(MeshBuilder& mesh, float width, float clearance, std::string_view text, const Color& color) {
     const float boardCenter = clearance + signBoardHeight / 2;
-    mesh.Paint(Rgb(0x9AA0A8));
+    mesh.Paint(trackColors::steel);
     mesh.OnBothSides([&] { mesh.Box({width / 2 + 0.5f, boardCenter / 2, 0}, {0.3f, boardCenter, 0.3f}); });
     mesh.Box({0, boardCenter, 0}, {width + 1.3f, 0.3f, 0.2f});
     mesh.At({0, boardCenter, 0}, {}, [&] { SignBoard(mesh, text, color); });

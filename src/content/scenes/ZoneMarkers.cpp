@@ -33,8 +33,7 @@ host::Ref<host::Transform> MarkZone(const ZoneSite& site, std::string_view name,
 
     MeshBuilder gantry;
     Gantry(gantry, site.width, zoneHeight, name, color);
-    AddModel("Gantry", marker->Transform(), gantry.Build("Gantry"), {NewMaterial("Gantry", {})},
-             {0, 0, -site.length / 2});
+    AddShape("Gantry", marker->Transform(), gantry, {}, {0, 0, -site.length / 2});
 
     MeshBuilder floor;
     floor.Floor({-site.width / 2, -site.length / 2, site.width, site.length}, paintHeight);

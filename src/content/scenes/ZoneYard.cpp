@@ -2,6 +2,7 @@
 
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
+#include "content/scenes/TrackColors.h"
 #include "content/scenes/ZoneMarkers.h"
 
 #include "vehicle/zones/VehicleZonesContainer.h"
@@ -51,7 +52,7 @@ void AddSpikes(Ref<host::Transform> bay) {
     for (float z = 0.5f - bayLength / 2; z < bayLength / 2; z += 9 * pitch)
         for (float x = pitch - bayWidth / 2; x < bayWidth / 2; x += pitch)
             mesh.TaperedBox({x, 0, z}, {0.16f, 0.18f, 0.16f}, {0.01f, 0.01f});
-    AddModel("Spikes", bay, mesh.Build("Spikes"), {NewMaterial("Spikes", {.color = Rgb(0xC8CCD2)})});
+    AddShape("Spikes", bay, mesh, {.color = Rgb(0xC8CCD2)});
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void BuildZoneYard() {
 
     AddFog(addBay(yard->AddWeatherZone({}, WeatherZoneType::Fog), "FOG", 0x6C7A89));
     AddTunnel(addBay(yard->AddWeatherZone({}, WeatherZoneType::Darkness), "DARK", 0x3B2470), Rgb(0x2A2A30));
-    AddTunnel(addBay(yard->AddAudioZone({}, AudioZoneType::Reverb), "ECHO", 0xD9771A), Rgb(0xB9B4A8));
+    AddTunnel(addBay(yard->AddAudioZone({}, AudioZoneType::Reverb), "ECHO", 0xD9771A), trackColors::concrete);
     AddSpikes(addBay(yard->AddDamageZone({}, DamageZoneType::Wheel), "SPIKES", 0xC02A72));
     addBay(yard->AddDamageZone({}, DamageZoneType::RepairVehicle), "REPAIR", 0x1E9E57);
 }

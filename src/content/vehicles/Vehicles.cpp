@@ -1,9 +1,10 @@
 #include "content/vehicles/Vehicles.h"
 
+#include "content/meshes/Models.h"
 #include "content/vehicles/CameraPivots.h"
-#include "content/vehicles/VehicleEffects.h"
 #include "content/vehicles/Cockpit.h"
 #include "content/vehicles/Lamps.h"
+#include "content/vehicles/VehicleEffects.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
 
@@ -31,9 +32,7 @@ using Trevant::Base::VehicleTrailerLink;
 namespace {
 
 host::Transform& AddChild(std::string name, host::Transform& parent, Vector3 position = {}) {
-    host::Transform& child = host::SceneObject::Create(std::move(name), parent)->Transform();
-    child.SetLocalPosition(position);
-    return child;
+    return AddObject(std::move(name), parent, position)->Transform();
 }
 
 /// A solid box over the object's origin, between two heights.

@@ -1,6 +1,6 @@
 #include "vehicle/ai/VehicleAIPathFollower.h"
 
-#include "content/AiRoutes.h"
+#include "content/ai/AiRoutes.h"
 #include "content/scenes/Circuit.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/RigidBody.h"

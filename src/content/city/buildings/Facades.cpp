@@ -1,7 +1,7 @@
 #include "content/city/buildings/Facades.h"
 
+#include "content/Chance.h"
 #include "content/city/buildings/Bay.h"
-#include "content/city/buildings/Chance.h"
 #include "content/meshes/Models.h"
 #include "host/graphics/Texture.h"
 

@@ -1,6 +1,6 @@
 #include "content/city/buildings/StreetBuildings.h"
 
-#include "content/city/buildings/Chance.h"
+#include "content/Chance.h"
 #include "content/city/buildings/Fittings.h"
 #include "content/meshes/Models.h"
 

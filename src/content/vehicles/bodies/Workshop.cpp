@@ -27,15 +27,15 @@ host::Color LensColor(LampRole role) {
 
 host::Ref<host::MeshRenderer> AddPart(std::string name, host::Transform& parent, MeshBuilder& shape,
                                       const host::Look& look, Vector3 position) {
-    return AddModel(name, parent, shape.Build(name), {NewMaterial(name, look)}, position)
-        ->GetComponent<host::MeshRenderer>();
+    return AddShape(name, parent, shape, look, position)->GetComponent<host::MeshRenderer>();
 }
 
 void Workshop::AddLamp(LampRole role, Vector3 center, Vector3 size, host::Ref<host::Transform> popUp) {
     MeshBuilder glass;
     const Vector3 tilt{popUp ? -BodyModel::popUpAngle : 0, 0, 0};
     glass.At({}, tilt, [&] { glass.Box(center, size); });
-    const auto lens = AddPart(std::string(host::EnumName(role)), popUp ? *popUp : chassis, glass, {.color = LensColor(role), .smoothness = 0.85f});
+    const auto lens = AddPart(std::string(host::EnumName(role)), popUp ? *popUp : chassis, glass,
+                              {.color = LensColor(role), .smoothness = 0.85f});
     lens->SetCastsShadows(false);
     model.lamps.push_back({role, popUp ? popUp->LocalPosition() + center : center, lens, popUp});
 }

@@ -1,4 +1,4 @@
-#include "content/AiRoutes.h"
+#include "content/ai/AiRoutes.h"
 
 #include "vehicle/ai/VehicleAIPath.h"
 #include "vehicle/core/ToolkitSettings.h"

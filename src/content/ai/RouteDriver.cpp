@@ -1,4 +1,4 @@
-#include "content/RouteDriver.h"
+#include "content/ai/RouteDriver.h"
 
 #include "vehicle/physics/Vehicle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/RouteDriver.h"
+#include "content/ai/RouteDriver.h"
 
 #include "host/math/Vector3.h"
 #include "host/scene/Ref.h"
@@ -38,8 +38,7 @@ host::Ref<Trevant::AI::VehicleAIPath> MakeLoopedPath(std::string name, const std
 /// is loose below 36 km/h, where a driver never quite lifts off the throttle.
 ///
 /// Where others must find the vehicle driven when they wake, spawn it and make this call inside one `host::Assemble`.
-host::Ref<RouteDriver> FollowPath(Trevant::Core::Vehicle& vehicle,
-                                                         host::Ref<Trevant::AI::VehicleAIPath> path,
-                                                         float speedLimit = host::infinity);
+host::Ref<RouteDriver> FollowPath(Trevant::Core::Vehicle& vehicle, host::Ref<Trevant::AI::VehicleAIPath> path,
+                                  float speedLimit = host::infinity);
 
 } // namespace content

@@ -1,4 +1,6 @@
-#include "content/CameraRig.h"
+#include "content/scenes/CameraRig.h"
+
+#include "content/meshes/Models.h"
 
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
@@ -29,7 +31,7 @@ host::Ref<VehicleFollower> AddCameraRig() {
     host::Ref<VehicleFollower> rig;
     host::Assemble([&] {
         const auto object = host::SceneObject::Create("VehicleFollower");
-        host::SceneObject::Create("Camera", object->Transform())->AddComponent<host::Camera>()->SetNearClipPlane(nearClipPlane);
+        AddObject("Camera", object->Transform())->AddComponent<host::Camera>()->SetNearClipPlane(nearClipPlane);
         object->AddComponent<host::AudioListener>();
 
         rig = object->AddComponent<VehicleFollower>();
