@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vehicle/audio/MixersGroup.h"
-#include "vehicle/core/ToolkitComponent.h"
+#include "vehicle/core/Toolkit.h"
 
 #include "utilities/Numeric.h"
 
@@ -15,7 +15,7 @@ class Vehicle;
 
 /// Which mixer group each of a vehicle's sounds goes to, and how loud. The vehicle owns it. A group that is not set
 /// here is taken from the engine or from the settings.
-class AudioMixersModule : public ToolkitComponent {
+class AudioMixersModule : Toolkit {
 public:
     using Group = host::Ref<host::AudioMixerGroup>;
 

@@ -2,7 +2,7 @@
 
 #include "vehicle/audio/VehicleAudio.h"
 #include "vehicle/catalogue/EngineAudioModule.h"
-#include "vehicle/core/ToolkitComponent.h"
+#include "vehicle/core/Toolkit.h"
 
 namespace Trevant::Core {
 
@@ -10,7 +10,7 @@ class Vehicle;
 
 /// The loops of one engine or exhaust, on or off the throttle, in rising order of the speeds that they were recorded
 /// at. A vehicle's sound sheet owns four such sets, of which any may be empty.
-class EngineLayers : public ToolkitComponent {
+class EngineLayers : Toolkit {
 public:
     using CelerationClip = Base::EngineAudioModule::CelerationClip;
     using CelerationSource = Base::EngineAudioModule::CelerationSource;

@@ -15,8 +15,8 @@ namespace Trevant::Core {
 class AudioMixersModule;
 
 /// Every sound of one vehicle but those of its wheels. The vehicle makes a new sheet at each restart, and updates it
-/// late in each frame. A source whose clip is missing is absent, and is skipped wherever it would play.
-class SFXSheet : public ToolkitComponent {
+/// late in each frame. A source whose clip is missing stays silent, or is absent and skipped wherever it would play.
+class SFXSheet : Toolkit {
 public:
     using Source = host::Ref<VehicleAudioSource>;
     using Sources = Utilities::AudioSources;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vehicle/audio/VehicleAudioSource.h"
-#include "vehicle/core/ToolkitComponent.h"
+#include "vehicle/core/Toolkit.h"
 
 namespace Trevant::Core {
 
@@ -9,7 +9,7 @@ class VehicleWheel;
 
 /// The sounds of one wheel: its brake, its tire on each ground, and the burst. The wheel makes a new sheet at each
 /// restart, and knows it as `VehicleWheel::SFXSheet`.
-class WheelSFXSheet : public ToolkitComponent {
+class WheelSFXSheet : Toolkit {
 public:
     using Source = host::Ref<VehicleAudioSource>;
 

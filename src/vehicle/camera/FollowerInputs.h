@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vehicle/core/ToolkitComponent.h"
+#include "vehicle/core/Toolkit.h"
 
 #include "host/math/Vector2.h"
 
@@ -8,7 +8,7 @@ namespace Trevant::Core {
 
 /// Reads the player's camera controls from the devices and from the touch layout in use. Its rig makes it on first
 /// use, and drops it at a restart.
-class FollowerInputsSheet final : public ToolkitComponent {
+class FollowerInputsSheet final : Toolkit {
 public:
     explicit FollowerInputsSheet(host::Ref<VehicleFollower> follower) : follower(follower) {}
 

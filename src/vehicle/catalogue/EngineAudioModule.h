@@ -66,8 +66,8 @@ struct EngineAudioModule {
     host::Ref<host::AudioClip> startingClip;
     std::string folderName;              // of the engine's clips; the engine's name when empty
     float lowRPMVolume = 0.5f;           // volume factor at low engine speed
-    float maxRPMDistortion = 0.67f;      // distortion level towards the red line
-    float overRPMDistortion = 0.33f;     // distortion level beyond it
+    float maxRPMDistortion = 0.67f;      // distortion level on the throttle
+    float overRPMDistortion = 0.33f;     // distortion level off the throttle
     float decelLowPassFrequency = 5000;  // Hz, off the throttle
     bool useAccelLowPass = false;        // filter on the throttle too
     float accelLowPassFrequency = 22000; // Hz, on the throttle
