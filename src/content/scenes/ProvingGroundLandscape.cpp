@@ -6,6 +6,7 @@
 #include "host/graphics/MeshRenderer.h"
 #include "host/graphics/Texture.h"
 #include "host/math/Random.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/CapsuleCollider.h"
 #include "host/physics/Terrain.h"
 
