@@ -13,10 +13,9 @@ using host::Overlay;
 namespace {
 
 Color ColorOf(float fps) {
-    constexpr Color smooth{0.0f, 1.0f, 0.0f};
-    constexpr Color jerky{1.0f, 0.0f, 0.0f};
-    constexpr Color crawling{1.0f, 0.92156863f, 0.015686275f};
-    return fps >= 30.0f ? smooth : fps > 10.0f ? jerky : crawling;
+    constexpr float smooth = 30.0f;
+    constexpr float crawling = 10.0f;
+    return fps >= smooth ? Color::green : fps > crawling ? Color::red : Color::yellow;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "content/ContentTypes.h"
 
-#include "content/RouteDriver.h"
+#include "content/ai/RouteDriver.h"
 
 #include "vehicle/internal/ToolkitReflection.h"
 

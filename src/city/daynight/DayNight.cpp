@@ -66,7 +66,8 @@ void DayNight::SwapMaterials(const SceneObject& city) const {
     const std::vector<Ref<Material>>& to = isNight ? materialNight : materialDay;
     const std::size_t pairCount = std::min(from.size(), to.size());
 
-    for (const Ref<Renderer> renderer : city.GetComponentsInChildren<Renderer>()) {
+    // What is hidden now, such as the signals of the other hand of traffic, may be shown before the look next changes.
+    for (const Ref<Renderer> renderer : city.GetComponentsInChildren<Renderer>(Inactive::Include)) {
         for (int slot = 0; slot < std::ssize(renderer->SharedMaterials()); ++slot) {
             for (std::size_t pair = 0; pair < pairCount; ++pair) {
                 if (renderer->SharedMaterial(slot) == from[pair])

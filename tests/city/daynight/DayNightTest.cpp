@@ -51,6 +51,7 @@ TEST_F(DayNightTest, EachPressOfTheKeyTurnsTheLookOver) {
     EXPECT_EQ(environment.sky, dayNight->skyBoxNight);
     EXPECT_EQ(environment.ambientEquator, dayNight->equatorColorNight);
 
+    house->Owner().SetActive(false);
     holdKey();
     EXPECT_EQ(house->SharedMaterials(), (Materials{unpaired, day}));
     EXPECT_FALSE(lamp->Enabled());
