@@ -45,19 +45,21 @@ float EndHalfWidth(const Shape& shape) {
 
 /// The right half of a cut through the body, from the sill up to the middle of the top.
 Points Section(float z, float halfWidth, float top) {
-    return {{halfWidth - 0.04f, floorHeight, z}, {halfWidth, floorHeight + 0.1f, z}, {halfWidth, top - 0.13f, z},
-            {halfWidth - 0.09f, top, z},         {0.0f, top + 0.03f, z}};
+    return {{halfWidth - 0.04f, floorHeight, z},
+            {halfWidth, floorHeight + 0.1f, z},
+            {halfWidth, top - 0.13f, z},
+            {halfWidth - 0.09f, top, z},
+            {0.0f, top + 0.03f, z}};
 }
 
 void AddHull(MeshBuilder& mesh, const Shape& shape) {
     const float half = shape.width / 2;
     const float nose = NoseZ(shape);
     const float bonnet = host::Lerp(shape.noseHeight, shape.beltHeight, 0.55f);
-    const std::vector<Points> sections = {Section(-nose, EndHalfWidth(shape), TailHeight(shape)),
-                                          Section(-nose + 0.25f, half, shape.beltHeight),
-                                          Section(shape.cabin.front, half, shape.beltHeight),
-                                          Section(nose - 0.35f, half, bonnet),
-                                          Section(nose, EndHalfWidth(shape), shape.noseHeight)};
+    const std::vector<Points> sections = {
+        Section(-nose, EndHalfWidth(shape), TailHeight(shape)), Section(-nose + 0.25f, half, shape.beltHeight),
+        Section(shape.cabin.front, half, shape.beltHeight), Section(nose - 0.35f, half, bonnet),
+        Section(nose, EndHalfWidth(shape), shape.noseHeight)};
     mesh.Surface(sections, Shading::Flat);
 
     Points face = sections.front();
@@ -144,7 +146,8 @@ void AddTrim(MeshBuilder& mesh, const Shape& shape) {
     const float bumperWidth = EndHalfWidth(shape) + 0.05f;
     for (const float end : {1.0f, -1.0f}) {
         mesh.Paint(plastic).Box({bumperWidth / 2, 0.33f, end * (NoseZ(shape) - 0.06f)}, {bumperWidth, 0.2f, 0.22f});
-        AddEndPatch(mesh.Paint(numberPlate), shape, end, {0.0f, end > 0 ? 0.28f : 0.48f, 0.24f, 0.11f}, end > 0 ? 5 : 1);
+        AddEndPatch(mesh.Paint(numberPlate), shape, end, {0.0f, end > 0 ? 0.28f : 0.48f, 0.24f, 0.11f},
+                    end > 0 ? 5 : 1);
     }
     const host::Rect lamp = HeadLampArea(shape);
     AddEndPatch(mesh.Paint(shadow), shape, 1, {0.0f, lamp.y - 0.02f, lamp.x - 0.05f, lamp.height + 0.02f});

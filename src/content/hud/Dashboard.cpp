@@ -58,14 +58,16 @@ private:
 
 host::Ref<host::Label> NewText(std::string name, const host::Component& parent, Vector2 position, std::string_view text,
                                float size, host::Color color) {
-    const auto label = host::NewLabel(std::move(name), parent, {.position = position, .size = Vector2{100, size}}, text, size);
+    const auto label =
+        host::NewLabel(std::move(name), parent, {.position = position, .size = Vector2{100, size}}, text, size);
     label->SetColor(color);
     label->SetBold(true);
     return label;
 }
 
 /// One of three places in the foot of a dial, from -1 to 1.
-void AddLamp(SpeedMeter::SpriteModule& lamp, const Dial& dial, float place, std::string_view text, float size, host::Color lit) {
+void AddLamp(SpeedMeter::SpriteModule& lamp, const Dial& dial, float place, std::string_view text, float size,
+             host::Color lit) {
     lamp.type = SpeedMeter::SpriteModule::SpriteType::Text;
     lamp.SetText(NewText("Lamp", dial.Face(), {place * lampSpacing, lampRow}, text, size, hudColors::unlit));
     lamp.SetNormalColor(hudColors::unlit);
@@ -116,7 +118,8 @@ std::shared_ptr<SpeedMeter> NewDashboard(const host::Canvas& canvas) {
     scales->engineDial = AddEngineDial(*meter);
     scales->speedDial = AddSpeedDial(*meter);
 
-    const host::Placement placement{.anchor = host::Anchor::bottom, .size = Vector2{dashboardSize.x - 2 * gap, stripHeight}};
+    const host::Placement placement{.anchor = host::Anchor::bottom,
+                                    .size = Vector2{dashboardSize.x - 2 * gap, stripHeight}};
     const auto strip = host::NewImage("Gauges", *meter->group, placement, hudColors::panel, 14);
     meter->BoostNeedle()->SetNeedle(AddBar(*strip, -1, "BOOST", hudColors::amber));
     meter->NOSNeedle()->SetNeedle(AddBar(*strip, 0, "NITROUS", hudColors::blue));

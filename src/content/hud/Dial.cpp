@@ -14,9 +14,9 @@ using Trevant::UI::NeedleModule;
 
 namespace {
 
-constexpr float sweep = 250;             // degrees
-constexpr float startAngle = sweep / 2;  // degrees anticlockwise from the top
-constexpr float bandRadius = 95;         // of the outer edge
+constexpr float sweep = 250;            // degrees
+constexpr float startAngle = sweep / 2; // degrees anticlockwise from the top
+constexpr float bandRadius = 95;        // of the outer edge
 constexpr float bandWidth = 5;
 constexpr float tickRadius = 88;
 constexpr float numeralRadius = 66;
@@ -24,7 +24,8 @@ constexpr int markCount = 19;
 
 host::Ref<Image> NewBand(std::string name, const host::RectTransform& face, host::Color color, host::FillMethod method,
                          float from) {
-    const auto band = host::NewImage(std::move(name), face, {.size = Vector2::one * 2 * bandRadius}, color, Image::fullyRound);
+    const auto band =
+        host::NewImage(std::move(name), face, {.size = Vector2::one * 2 * bandRadius}, color, Image::fullyRound);
     band->SetOutlineWidth(bandWidth);
     band->SetFillMethod(method);
     band->SetFillStartAngle(from);
@@ -33,7 +34,8 @@ host::Ref<Image> NewBand(std::string name, const host::RectTransform& face, host
 }
 
 /// A bar that points outwards, ends at `reach`, and turns about the dial's centre.
-host::Ref<Image> NewSpoke(std::string name, const host::RectTransform& face, Vector2 size, float reach, host::Color color) {
+host::Ref<Image> NewSpoke(std::string name, const host::RectTransform& face, Vector2 size, float reach,
+                          host::Color color) {
     const auto spoke = host::NewImage(std::move(name), face, {.size = size}, color, Image::fullyRound);
     spoke->RectTransform().SetPivot({0.5f, 1 - reach / size.y});
     return spoke;

@@ -17,7 +17,7 @@ constexpr float bonnetPitch = 3;
 constexpr float cabinPitch = 7; // takes in the instruments
 
 // A screen shows less of the road than eyes do, so both views sit a little high.
-constexpr host::Vector3 bonnetRise{0, 0.14f, 0}; // m
+constexpr host::Vector3 bonnetRise{0, 0.14f, 0};    // m
 constexpr host::Vector3 cabinRise{0, 0.04f, 0.05f}; // m
 
 void AddPivot(const std::string& preset, host::Transform& chassis, host::Vector3 position, float pitch) {

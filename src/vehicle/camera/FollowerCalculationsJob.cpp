@@ -14,10 +14,10 @@ using Utility::Lerp;
 
 namespace {
 
-constexpr float stuntTopSpeed = 60;   // km/h from which a slide is no stunt
-constexpr float stuntRise = 3.5244f;  // 1/s
-constexpr float stuntFall = 1.618f;   // 1/s
-constexpr float stuntHeight = 0.5f;   // factor
+constexpr float stuntTopSpeed = 60;     // km/h from which a slide is no stunt
+constexpr float stuntRise = 3.5244f;    // 1/s
+constexpr float stuntFall = 1.618f;     // 1/s
+constexpr float stuntHeight = 0.5f;     // factor
 constexpr float stuntDistance = 1.618f; // factor
 
 constexpr float heightPerHalfHeight = 1.618f;
@@ -31,8 +31,8 @@ constexpr float impactClearance = 0.1618f;           // m that a jolt leaves abo
 
 // Shares of the room between a follower and the vehicle's tail.
 constexpr float movingOffPulse = 0.12720063f;
-constexpr float reversingPulseSpeed = -0.2617924f; // m/s at which backing up has its full effect
-constexpr float fullPulseSpeed = 300;              // km/h at which the camera has dropped back by all of the room
+constexpr float reversingPulseSpeed = -0.2617924f;    // m/s at which backing up has its full effect
+constexpr float fullPulseSpeed = 300;                 // km/h at which the camera has dropped back by all of the room
 constexpr float gearPulsePerSpeed = 0.4045f * 0.015f; // per km/h
 constexpr float slidePulse = 0.618047f;
 
@@ -86,7 +86,8 @@ void VehicleFollower::CalculationsJob::Dimensions() {
     // A height of exactly 0 marks the first frame after a restart.
     const float damping = options.HeightDamping();
     const float rate = damping * Utility::Max(stats.vehicleLocalVelocity.y, 1 / damping);
-    stats.currentHeight = Lerp(stats.currentHeight, stats.targetHeight, stats.currentHeight == 0 ? 1 : rate * deltaTime);
+    stats.currentHeight =
+        Lerp(stats.currentHeight, stats.targetHeight, stats.currentHeight == 0 ? 1 : rate * deltaTime);
 
     const float distance = fits ? vehicleExtents.z * options.DistanceMultiplier() : options.Distance();
     const float trailerFactor = trailerFollowerModifier ? trailerFollowerModifier->distance : 1;
@@ -115,7 +116,8 @@ void VehicleFollower::CalculationsJob::Tilt() {
 }
 
 void VehicleFollower::CalculationsJob::FieldOfView() {
-    SetOrFade(stats.NOSFieldOfViewFactor, stats.HasFeature(FollowerFeature::NOSFieldOfView, PivotFeature::NOSFieldOfView),
+    SetOrFade(stats.NOSFieldOfViewFactor,
+              stats.HasFeature(FollowerFeature::NOSFieldOfView, PivotFeature::NOSFieldOfView),
               Lerp(stats.NOSFieldOfViewFactor, vehicleStats.NOSBoost, deltaTime * wideningRate));
     SetOrFade(stats.speedFieldOfViewFactor, stats.currentCamera.HasPivotFeature(PivotFeature::SpeedFieldOfView),
               Clamp01(vehicleStats.currentSpeed / options.IdleMaximumSpeed() * wideningRate));
@@ -126,19 +128,24 @@ void VehicleFollower::CalculationsJob::Shakes() {
     const host::Vector3 shake = randomInsideUnitSphere * shakeSize;
 
     const Utility::Interval& lastSpeeds = stats.lastCamera.shakeSpeedInterval;
-    const float speed = Utility::InverseLerp(Blend(lastSpeeds.Min(), camera.shakeSpeedInterval.Min()),
-                                             Blend(lastSpeeds.Max(), camera.shakeSpeedInterval.Max()),
-                                             vehicleStats.currentSpeed);
-    const float wheelsOffRoad =
-        static_cast<float>(vehicleStats.offRoadingMotorWheelsCount) / static_cast<float>(Utility::Max(vehicleWheelsCount, 1));
+    const float speed =
+        Utility::InverseLerp(Blend(lastSpeeds.Min(), camera.shakeSpeedInterval.Min()),
+                             Blend(lastSpeeds.Max(), camera.shakeSpeedInterval.Max()), vehicleStats.currentSpeed);
+    const float wheelsOffRoad = static_cast<float>(vehicleStats.offRoadingMotorWheelsCount) /
+                                static_cast<float>(Utility::Max(vehicleWheelsCount, 1));
     const float offRoad = vehicleStats.averageMotorWheelsSpeedAbs / options.IdleMaximumSpeed() * wheelsOffRoad;
     const float slip = vehicleStats.averageMotorWheelsForwardSlip;
 
-    SetOrFade(stats.speedShake, stats.HasFeature(FollowerFeature::SpeedShaking, PivotFeature::SpeedShaking), shake.y * speed);
-    SetOrFade(stats.offRoadShake, stats.HasFeature(FollowerFeature::OffRoadShaking, PivotFeature::OffRoadShaking), shake.y * offRoad);
-    SetOrFade(stats.NOSShake, stats.HasFeature(FollowerFeature::NOSShaking, PivotFeature::NOSShaking), shake.x * vehicleStats.NOSBoost);
-    SetOrFade(stats.forwardSlipShake, camera.HasFollowerFeature(FollowerFeature::ForwardSlipShaking), shake.z * Clamp01(slip));
-    SetOrFade(stats.brakeSlipShake, camera.HasFollowerFeature(FollowerFeature::BrakeSlipShaking), shake.z * Clamp01(-slip));
+    SetOrFade(stats.speedShake, stats.HasFeature(FollowerFeature::SpeedShaking, PivotFeature::SpeedShaking),
+              shake.y * speed);
+    SetOrFade(stats.offRoadShake, stats.HasFeature(FollowerFeature::OffRoadShaking, PivotFeature::OffRoadShaking),
+              shake.y * offRoad);
+    SetOrFade(stats.NOSShake, stats.HasFeature(FollowerFeature::NOSShaking, PivotFeature::NOSShaking),
+              shake.x * vehicleStats.NOSBoost);
+    SetOrFade(stats.forwardSlipShake, camera.HasFollowerFeature(FollowerFeature::ForwardSlipShaking),
+              shake.z * Clamp01(slip));
+    SetOrFade(stats.brakeSlipShake, camera.HasFollowerFeature(FollowerFeature::BrakeSlipShaking),
+              shake.z * Clamp01(-slip));
     SetOrFade(stats.sidewaysSlipShake, camera.HasFollowerFeature(FollowerFeature::SidewaysSlipShaking),
               shake.x * std::abs(vehicleStats.averageMotorWheelsSidewaysSlip));
 }
@@ -146,7 +153,8 @@ void VehicleFollower::CalculationsJob::Shakes() {
 void VehicleFollower::CalculationsJob::Impact() {
     if (stats.currentCamera.impactAxes == VehicleCamera::ImpactAxis::None) {
         stats.impactVelocity = Utility::Lerp(stats.impactVelocity, host::Vector2::zero, stats.cameraChangeFactor);
-        stats.smoothImpactVelocity = Utility::Lerp(stats.smoothImpactVelocity, host::Vector2::zero, stats.cameraChangeFactor);
+        stats.smoothImpactVelocity =
+            Utility::Lerp(stats.smoothImpactVelocity, host::Vector2::zero, stats.cameraChangeFactor);
         return;
     }
 
@@ -166,7 +174,8 @@ void VehicleFollower::CalculationsJob::Pulses() {
     stats.pulse = {};
     if (camera.HasFollowerFeature(FollowerFeature::SpeedPulse))
         stats.pulse.z = SpeedPulse(room);
-    if (camera.HasFollowerFeature(FollowerFeature::GearPulse) && vehicleStats.isChangingGearUp && vehicleInputs.Direction > 0)
+    if (camera.HasFollowerFeature(FollowerFeature::GearPulse) && vehicleStats.isChangingGearUp &&
+        vehicleInputs.Direction > 0)
         stats.pulse.z += room * gearPulsePerSpeed * vehicleStats.currentSpeed;
     if (camera.HasFollowerFeature(FollowerFeature::SidewaysSlipPulse)) {
         const float slide = Clamp(vehicleStats.averageRearWheelsSidewaysSlip * pulsePerSlip, -1.0f, 1.0f);
@@ -186,7 +195,8 @@ float VehicleFollower::CalculationsJob::SpeedPulse(float room) const {
     const float speed = vehicleStats.currentSpeed;
     const float velocity = stats.vehicleLocalVelocity.z;
 
-    const float launch = Clamp01(direction) * Clamp01(speed) * Clamp01(vehicleInputs.RawFuel - speed / options.IdleMaximumSpeed());
+    const float launch =
+        Clamp01(direction) * Clamp01(speed) * Clamp01(vehicleInputs.RawFuel - speed / options.IdleMaximumSpeed());
     const float closingIn = movingOffPulse * direction * Clamp(velocity, reversingPulseSpeed, 1.0f);
     const float droppingBack = Utility::Max(velocity, 0.0f) * Utility::speedPerVelocity / fullPulseSpeed;
     return room * (closingIn - droppingBack) - launch * launchPulse;

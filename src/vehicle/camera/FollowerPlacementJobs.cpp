@@ -46,7 +46,8 @@ Quaternion VehicleFollower::UpdateCameraJob::OrbitRotation() const {
 }
 
 Vector3 VehicleFollower::UpdateCameraJob::PulseOffset() const {
-    return Utility::Lerp(vehicleTransform.TransformDirection(stats.smoothPulse), Vector3::zero, stats.currentStuntFactor);
+    return Utility::Lerp(vehicleTransform.TransformDirection(stats.smoothPulse), Vector3::zero,
+                         stats.currentStuntFactor);
 }
 
 void VehicleFollower::ApplyTargetsJob::Execute() {

@@ -42,7 +42,8 @@ void VehicleFollower::UpdateJob::AdvanceChange() {
 
 void VehicleFollower::UpdateJob::DecideShowcase() {
     stats.canShowcase = stats.currentCamera.HasFollowerFeature(VehicleCamera::FollowerFeature::Showcase);
-    const bool isCentered = Utility::RoundToInt(stats.xOrbitAngle) == 0 && Utility::RoundToInt(stats.mouseYOrbitAngle) == 0;
+    const bool isCentered =
+        Utility::RoundToInt(stats.xOrbitAngle) == 0 && Utility::RoundToInt(stats.mouseYOrbitAngle) == 0;
     if (stats.canShowcase && isCentered && stats.showcaseTimer < options.ShowcaseTimeout())
         stats.showcaseTimer += deltaTime;
 
@@ -61,10 +62,12 @@ void VehicleFollower::UpdateJob::BlendShowcase() {
 }
 
 void VehicleFollower::UpdateJob::PlaceShowcase() {
-    const float drift = std::sin(options.ShowcaseHeightRandomization() * time * showcaseDriftRate) * showcaseDriftHeight;
+    const float drift =
+        std::sin(options.ShowcaseHeightRandomization() * time * showcaseDriftRate) * showcaseDriftHeight;
     const float height = (options.ShowcaseHeightMultiplier() + drift) * vehicleExtents.y;
     const float distance = vehicleExtents.z * showcaseDistance * options.ShowcaseDistanceMultiplier();
-    const host::Quaternion heading = vehicleTransform.Rotation() * host::Quaternion::Euler(0, stats.showcaseOrbitAngle, 0);
+    const host::Quaternion heading =
+        vehicleTransform.Rotation() * host::Quaternion::Euler(0, stats.showcaseOrbitAngle, 0);
 
     stats.showcaseLookPoint = vehicleTransform.Position() + vehicleTransform.Up() * height;
     stats.showcasePosition = stats.showcaseLookPoint - heading * host::Vector3{0, 0, distance};

@@ -28,10 +28,11 @@ bool BelongsTo(const RaycastHit& hit, const host::Transform& root) {
 
 void VehicleFollower::ShakingJob::Execute() {
     const float sideways = stats.smoothImpactVelocity.x + stats.NOSShake + stats.sidewaysSlipShake;
-    const float upwards = stats.smoothImpactVelocity.y + stats.speedShake + stats.offRoadShake + stats.forwardSlipShake -
-                          stats.brakeSlipShake;
+    const float upwards = stats.smoothImpactVelocity.y + stats.speedShake + stats.offRoadShake +
+                          stats.forwardSlipShake - stats.brakeSlipShake;
     for (Vector3& offset : offsets)
-        offset = Utility::LerpUnclamped(offset, Vector3{sideways * shakeIntensity.x, upwards * shakeIntensity.y, 0}, weight);
+        offset =
+            Utility::LerpUnclamped(offset, Vector3{sideways * shakeIntensity.x, upwards * shakeIntensity.y, 0}, weight);
 }
 
 void VehicleFollower::ObstaclesDetectionJob::Execute() {
@@ -95,14 +96,16 @@ void VehicleFollower::LiftOverVehicle() {
     if (!BelongsTo(roof, vehicle))
         return;
 
-    const Vector3 lift = Utility::PointWorldToLocal(roof.point + vehicle.Up() * ObstaclesOffset(), Transform().Position(),
-                                                    Transform().Rotation(), Transform().WorldScale());
+    const Vector3 lift =
+        Utility::PointWorldToLocal(roof.point + vehicle.Up() * ObstaclesOffset(), Transform().Position(),
+                                   Transform().Rotation(), Transform().WorldScale());
     for (Vector3& offset : camerasOffset)
         offset += lift;
 }
 
 void VehicleFollower::AvoidObstacles() {
-    if (!stats.HasFeature(VehicleCamera::FollowerFeature::ObstaclesDetection, VehicleCamera::PivotFeature::ObstaclesDetection))
+    if (!stats.HasFeature(VehicleCamera::FollowerFeature::ObstaclesDetection,
+                          VehicleCamera::PivotFeature::ObstaclesDetection))
         return;
 
     const auto chassis = vehicleInstance->Chassis();

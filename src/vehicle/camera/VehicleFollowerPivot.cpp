@@ -41,7 +41,8 @@ void VehicleFollowerPivot::SetCameraIndex(int value) {
 
 bool VehicleFollowerPivot::IsInsideVehicle() {
     const int index = CameraIndex();
-    return index >= 0 && Settings()->Cameras()[index]->PivotPosition() == Core::VehicleCamera::PivotPositionType::Inside;
+    return index >= 0 &&
+           Settings()->Cameras()[index]->PivotPosition() == Core::VehicleCamera::PivotPositionType::Inside;
 }
 
 void VehicleFollowerPivot::Describe(host::Fields& fields) {

@@ -1,12 +1,12 @@
 #include "vehicle/core/VehicleManager.h"
 
+#include "vehicle/audio/AudioMixersModule.h"
+#include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/hud/VehicleUIController.h"
 #include "vehicle/internal/ToolkitDebug.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/wheel/VehicleGroundMapper.h"
-#include "vehicle/camera/VehicleFollower.h"
-#include "vehicle/hud/VehicleUIController.h"
-#include "vehicle/audio/AudioMixersModule.h"
 
 #include "inputs/InputsManager.h"
 
@@ -110,7 +110,8 @@ void VehicleManager::MuffleListeners(bool cameraIsInside) {
     const Core::AudioMixersModule* mixers = cameraIsInside ? playerVehicle->AudioMixers() : nullptr;
     for (const auto& filter : listenerLowPassFilters)
         if (filter)
-            filter->SetCutoffFrequency(mixers ? mixers->InteriorLowPassFreq() : host::AudioLowPassFilter::highestCutoff);
+            filter->SetCutoffFrequency(mixers ? mixers->InteriorLowPassFreq()
+                                              : host::AudioLowPassFilter::highestCutoff);
     followerIsInsideVehicle = cameraIsInside;
 }
 

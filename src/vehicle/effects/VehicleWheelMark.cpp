@@ -113,7 +113,8 @@ bool VehicleWheelMark::AddMarkAnchor(const Wheel& wheel, float opacity) {
     }
 
     const Vector3 position = hit.point + hit.normal * Settings()->wheelMarkGroundOffset;
-    if (opacity > 0 && AnchorsCount() >= 2 && (position - markAnchors.back().position).SqrMagnitude() < sqrAnchorSpacing)
+    if (opacity > 0 && AnchorsCount() >= 2 &&
+        (position - markAnchors.back().position).SqrMagnitude() < sqrAnchorSpacing)
         return true;
 
     const Vector3 across = Across(*wheel);

@@ -59,7 +59,8 @@ void NeedleModule::Approach(float value, float share) const {
         needle->SetFillAmount(Utility::Lerp(needle->FillAmount(), FillFactor(value), share));
     } else {
         host::Transform& transform = needle->Transform();
-        transform.SetLocalEulerAngles({0, 0, host::LerpAngle(transform.LocalEulerAngles().z, FillFactor(value) * 360, share)});
+        transform.SetLocalEulerAngles(
+            {0, 0, host::LerpAngle(transform.LocalEulerAngles().z, FillFactor(value) * 360, share)});
     }
 }
 
@@ -137,7 +138,8 @@ void TextModule::SetText(host::Ref<host::Label> value) {
 
 void TextModule::Show(float number, std::string_view unit) const {
     if (Text())
-        text->SetText(fmt::format("{:0{}} {}", Utility::RoundToInt(number), std::ranges::count(placeholder, '0'), unit));
+        text->SetText(
+            fmt::format("{:0{}} {}", Utility::RoundToInt(number), std::ranges::count(placeholder, '0'), unit));
 }
 
 void TextModule::Describe(host::Fields& fields) {

@@ -43,7 +43,26 @@ MobileInput& MobileInputPreset::AsButton(MobileInput& input) {
 }
 
 std::array<const MobileInput*, 20> MobileInputPreset::AllInputs() {
-    return {&SteeringWheelLeft(), &SteeringWheelRight(), &FuelPedal(), &BrakePedal(), &ClutchPedal(), &Handbrake(), &GearShiftUp(), &GearShiftDown(), &EngineStartSwitch(), &NOS(), &LaunchControlSwitch(), &Reset(), &ChangeCamera(), &LightSwitch(), &HighBeamLightSwitch(), &InteriorLightSwitch(), &LeftSideSignalSwitch(), &RightSideSignalSwitch(), &HazardLightsSwitch(), &TrailerLinkSwitch()};
+    return {&SteeringWheelLeft(),
+            &SteeringWheelRight(),
+            &FuelPedal(),
+            &BrakePedal(),
+            &ClutchPedal(),
+            &Handbrake(),
+            &GearShiftUp(),
+            &GearShiftDown(),
+            &EngineStartSwitch(),
+            &NOS(),
+            &LaunchControlSwitch(),
+            &Reset(),
+            &ChangeCamera(),
+            &LightSwitch(),
+            &HighBeamLightSwitch(),
+            &InteriorLightSwitch(),
+            &LeftSideSignalSwitch(),
+            &RightSideSignalSwitch(),
+            &HazardLightsSwitch(),
+            &TrailerLinkSwitch()};
 }
 
 void MobileInputPreset::Describe(host::Fields& fields) {

@@ -10,7 +10,8 @@
 namespace Trevant::UI {
 
 /// The scene's head-up display. Each frame it shows one of its dashboards and one of its touch layouts, for the
-/// registry's player vehicle, to which it writes nothing. Lives on the game-controller object; a second one stays inert.
+/// registry's player vehicle, to which it writes nothing. Lives on the game-controller object; a second one stays
+/// inert.
 class VehicleUIController final : public ToolkitBehaviour {
 public:
     using SpeedMeter = UI::SpeedMeter;

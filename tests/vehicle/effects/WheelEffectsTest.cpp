@@ -97,7 +97,8 @@ TEST_F(WheelEffectsTest, WheelspinMarksAtOnceButSmokesOnlyWhenTheTireIsHot) {
     EXPECT_THAT(Marks(), IsEmpty());
     SpinTheWheels();
     EXPECT_THAT(Marks(), Not(IsEmpty()));
-    EXPECT_THAT(RunUntil([&] { return Effect("AsphaltParticleEffect")->ParticleCount() > 0; }, 5), AllOf(Gt(1.9), Lt(3)));
+    EXPECT_THAT(RunUntil([&] { return Effect("AsphaltParticleEffect")->ParticleCount() > 0; }, 5),
+                AllOf(Gt(1.9), Lt(3)));
 }
 
 TEST_F(WheelEffectsTest, GrassIsMarkedWithoutSlipAndWithoutParticlesToo) {
