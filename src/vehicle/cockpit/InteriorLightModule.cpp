@@ -19,9 +19,8 @@ void InteriorLightModule::Restart() {
 void InteriorLightModule::Illuminate(bool lit) {
     if (!awaken || lit == state)
         return;
-    if (MaterialIndex() != -1 && renderer->SharedMaterial(materialIndex))
-        renderer->OwnMaterial(materialIndex)
-            ->SetColor(GetMaterialEmissionColorPropertyName(), lit ? emissionColor : host::Color::black);
+    if (const std::string_view property = GetMaterialEmissionColorPropertyName(); !property.empty())
+        renderer->OwnMaterial(materialIndex)->SetColor(property, lit ? emissionColor : host::Color::black);
     state = lit;
 }
 
@@ -39,7 +38,9 @@ void InteriorLightModule::SetMaterialIndex(int value) {
 }
 
 std::string_view InteriorLightModule::GetMaterialEmissionColorPropertyName() {
-    if (materialEmissionColorPropertyName.empty() && renderer)
+    if (!renderer || !renderer->SharedMaterial(materialIndex))
+        return {};
+    if (materialEmissionColorPropertyName.empty())
         materialEmissionColorPropertyName = LampGlowProperty(*renderer, materialIndex);
     return materialEmissionColorPropertyName;
 }

@@ -26,6 +26,11 @@ const host::Ref<host::Material>& SpinMaterialModule::RuntimeSpinMaterial() {
     return runtimeSpinMaterial;
 }
 
+void SpinMaterialModule::DestroyRuntimeSpinMaterial() {
+    host::Destroy(runtimeSpinMaterial);
+    ResetRuntimeSpinMaterial();
+}
+
 void SpinMaterialModule::Describe(host::Fields& fields) {
     fields("wheelSpin", wheelSpin);
     fields("materialIndex", materialIndex);

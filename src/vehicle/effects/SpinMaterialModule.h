@@ -30,6 +30,7 @@ public:
     /// This wheel's own copy of the shared material, made on first use.
     const host::Ref<host::Material>& RuntimeSpinMaterial();
     void ResetRuntimeSpinMaterial() { runtimeSpinMaterial = nullptr; }
+    void DestroyRuntimeSpinMaterial();
 
     void Describe(host::Fields& fields);
 

@@ -131,6 +131,14 @@ void VehicleWheelSpin::Describe(host::Fields& fields) {
     fields("blurAlphaOffset", blurAlphaOffset);
 }
 
+void VehicleWheelSpin::OnDestroy() {
+    host::Destroy(spinMesh);
+    for (const auto& module : spinMaterials) {
+        if (module)
+            module->DestroyRuntimeSpinMaterial();
+    }
+}
+
 void VehicleWheelSpin::CopyMesh() {
     host::MeshData contents = meshFilter->SharedMesh()->Data();
     if (flipSpinMesh) {

@@ -32,6 +32,8 @@ public:
     /// Also notes the scene's cameras: those that come later do not count as seeing the wheel.
     void Restart();
     void Initialize();
+    /// What an editor calls to reset the component.
+    void Reset() { Initialize(); }
 
     // Each is found on first use.
     const host::Ref<Core::Vehicle>& VehicleInstance();
@@ -61,6 +63,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDestroy() override;
 
     void CopyMesh();
     void EnsureBrakeCalliper();

@@ -46,7 +46,7 @@ Quaternion BlendDirectly(const Quaternion& from, const Quaternion& to, float sha
         .Normalized();
 }
 
-/// Logs a matrix that is not.
+/// Logs a matrix with an element that is not finite.
 bool IsDrawable(const host::Matrix4& matrix) {
     if (std::all_of(matrix.Data(), matrix.Data() + 16, [](float element) { return std::isfinite(element); }))
         return true;

@@ -133,6 +133,14 @@ void WheelVFXSheet::EndGroundMark() {
     }
 }
 
+void WheelVFXSheet::DestroyGroundMarks() {
+    currentGroundMark = nullptr;
+    for (const Mark& mark : std::exchange(groundMarks, {})) {
+        if (mark)
+            host::Destroy(mark->Owner());
+    }
+}
+
 bool WheelVFXSheet::IsUsable() const {
     return !HasInternalErrors() && wheel && wheel->VehicleInstance();
 }

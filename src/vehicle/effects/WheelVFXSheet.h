@@ -36,6 +36,8 @@ public:
     bool UpdateGroundMark(float opacity);
     /// Fades the current mark out. One that is too short to see is destroyed.
     void EndGroundMark();
+    /// For a sheet that is being replaced: nothing would ever remove its marks.
+    void DestroyGroundMarks();
     /// The oldest first.
     const std::vector<Mark>& GroundMarks() const { return groundMarks; }
 

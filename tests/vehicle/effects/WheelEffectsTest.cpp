@@ -159,6 +159,12 @@ TEST_F(WheelEffectsTest, OldAndTinyMarksAreDestroyedWithTheirMeshes) {
     RunFrames(2);
     EXPECT_TRUE(kept);
     EXPECT_EQ(Marks().size(), 32u);
+
+    // A restart must not leave them behind, uncounted.
+    car->Restart();
+    RunFrames(2);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(ground->Transform().ChildCount(), 0);
 }
 
 TEST_F(WheelEffectsTest, BurstTirePuffsAndThenSparksAndScratches) {

@@ -76,7 +76,8 @@ void VehicleWheel::Restart() {
 
 void VehicleWheel::Initialize() {
     sfx = nullptr;
-    vfx = nullptr;
+    if (const auto effects = std::exchange(vfx, nullptr))
+        effects->DestroyGroundMarks();
     for (const auto name : {Utilities::VehicleAudio::parentName, Utilities::VehicleVisuals::containerName}) {
         if (const auto parent = Transform().Find(name))
             host::DestroyNow(parent->Owner());
