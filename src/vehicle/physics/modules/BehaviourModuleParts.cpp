@@ -6,6 +6,8 @@
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
 
+#include "host/system/Errors.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -123,9 +125,7 @@ void BehaviourModule::ChargerSlot::SetIndex(int value) {
     if (Toolkit::HasInternalErrors())
         return;
     const auto& chargers = Toolkit::Settings()->Chargers();
-    if (!Holds(chargers, value))
-        throw std::out_of_range("The charger index is out of range");
-    if (chargers[value]->Type() != KindOf(holdsTurbocharger))
+    if (host::At(chargers, value)->Type() != KindOf(holdsTurbocharger))
         throw std::invalid_argument(holdsTurbocharger ? "Cannot assign a non-turbocharger index"
                                                       : "Cannot assign a non-supercharger index");
 

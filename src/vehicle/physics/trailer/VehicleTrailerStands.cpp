@@ -99,7 +99,8 @@ bool VehicleTrailer::StandsSwing() {
 
 void VehicleTrailer::StandsLift() {
     const auto advance = [this](float& factor) {
-        return factor = host::MoveTowards(factor, LiftStands ? 1 : 0, host::Time::DeltaTime() / standsLiftTime);
+        const float step = standsLiftTime > 0 ? host::Time::DeltaTime() / standsLiftTime : 1;
+        return factor = host::MoveTowards(factor, LiftStands ? 1 : 0, step);
     };
     if (StandsSlide())
         stands->SetLocalPosition(
