@@ -1,5 +1,6 @@
 #include "app/ProgramFixture.h"
 
+#include "content/Grounds.h"
 #include "content/ModelledResources.h"
 #include "content/vehicles/Vehicles.h"
 
@@ -7,7 +8,6 @@
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 
-#include "host/physics/BoxCollider.h"
 #include "host/system/Files.h"
 
 using testing::ContainsRegex;
@@ -22,9 +22,7 @@ TEST_F(TelemetryTest, ListsThePlayerFirstAndRepeatsByteForByte) {
         content::RegisterResources();
         Trevant::ToolkitSettings::LoadData();
         const auto registry = Trevant::VehicleManager::GetOrCreateInstance();
-        const auto ground = host::SceneObject::Create("Ground")->AddComponent<host::BoxCollider>();
-        ground->SetCenter({0, -0.5f, 0});
-        ground->SetSize({1000, 1, 1000});
+        content::AddSlab(*host::SceneObject::Create("Ground"), {-500, -500, 1000, 1000});
         content::SpawnVehicle("Coupe", {-10, 0, 0})->Owner().SetName("Parked, \"red\"");
         registry->SetPlayerTarget(content::SpawnVehicle("Coupe"));
     };

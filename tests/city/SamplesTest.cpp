@@ -6,10 +6,12 @@
 #include "host/graphics/MeshRenderer.h"
 #include "host/graphics/Screen.h"
 #include "host/input/Devices.h"
-#include "host/physics/BoxCollider.h"
 #include "host/physics/CharacterController.h"
 #include "host/ui/Elements.h"
+#include "support/Keys.h"
 #include "support/WorldTest.h"
+
+#include "content/Grounds.h"
 
 using namespace host;
 
@@ -17,11 +19,7 @@ namespace {
 
 class SamplesTest : public WorldTest {
 protected:
-    SamplesTest() {
-        const auto ground = Make<BoxCollider>();
-        ground->SetCenter({0, -1.5f, 0});
-        ground->SetSize({500, 1, 500});
-    }
+    SamplesTest() { content::AddSlab(*SceneObject::Create("Ground"), {-250, -250, 500, 500}, -1); }
 
     void AddTouchControl() {
         Screen::SetSize(1000, 600);
@@ -58,10 +56,10 @@ protected:
 
 TEST_F(SamplesTest, WalkerIsNoFasterOnADiagonalButRunsWithShift) {
     walker->Owner().AddComponent<Carvik::CharacterControl>();
-    devices.Keyboard().Feed(Key::W, true);
-    devices.Keyboard().Feed(Key::D, true);
+    Press(Key::W);
+    Press(Key::D);
     EXPECT_NEAR(SpeedOf(*walker), 6, 0.05f);
-    devices.Keyboard().Feed(Key::LeftShift, true);
+    Press(Key::LeftShift);
     EXPECT_NEAR(SpeedOf(*walker), 8.4f, 0.05f);
     EXPECT_TRUE(devices.IsCursorLocked());
 }
@@ -117,9 +115,9 @@ TEST_F(SamplesTest, FreeCameraTurnsOnlyWithTheRightButtonAndHurriesWithShift) {
     EXPECT_NEAR(camera->EulerAngles().y, 20, 0.01f);
     EXPECT_NEAR(Pitch(), -10, 0.01f);
 
-    devices.Keyboard().Feed(Key::W, true);
+    Press(Key::W);
     EXPECT_NEAR(SpeedOf(*camera), 10, 0.05f);
-    devices.Keyboard().Feed(Key::LeftShift, true);
+    Press(Key::LeftShift);
     EXPECT_NEAR(SpeedOf(*camera), 50, 0.05f);
 }
 

@@ -3,6 +3,7 @@
 #include "game/VelmoManager.h"
 
 #include "content/meshes/Models.h"
+#include "vehicle/IdleDriver.h"
 #include "vehicle/VehicleTest.h"
 
 #include "host/graphics/MeshRenderer.h"
@@ -17,10 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Trevant::Demo::PoliceAISiren;
 using Trevant::Demo::TrevantDemo;
-
-class IdleDriver final : public Trevant::AI::VehicleAIBehaviour {
-    void OnUpdate(Trevant::Core::InputsAccess&) override {}
-};
 
 class GameScriptsTest : public VehicleTest {
 protected:

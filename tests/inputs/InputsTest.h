@@ -4,6 +4,7 @@
 
 #include "host/input/Devices.h"
 #include "host/system/Application.h"
+#include "support/Keys.h"
 #include "support/WorldTest.h"
 
 namespace Utilities::Inputs {
@@ -45,8 +46,6 @@ protected:
     }
 
     static host::Devices& Devices() { return host::Devices::Current(); }
-    static void Press(Key key) { Devices().Keyboard().Feed(key, true); }
-    static void Release(Key key) { Devices().Keyboard().Feed(key, false); }
 
     std::shared_ptr<Input> steer;
     std::shared_ptr<Input> fuel;

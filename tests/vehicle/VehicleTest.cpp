@@ -1,29 +1,23 @@
 #include "vehicle/VehicleTest.h"
 
-#include "content/ModelledResources.h"
+#include "content/Grounds.h"
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/core/VehicleManager.h"
 
-#include "host/input/Devices.h"
-#include "host/physics/BoxCollider.h"
-
 VehicleTest::VehicleTest() {
-    Furnish();
+    LayGround();
 }
 
 void VehicleTest::NewWorld() {
     WorldTest::NewWorld();
-    Furnish();
+    LoadSettings();
+    LayGround();
 }
 
-void VehicleTest::Furnish() {
-    content::RegisterResources();
-    Trevant::ToolkitSettings::LoadData();
+void VehicleTest::LayGround() {
     ground = host::SceneObject::Create("Ground");
-    const auto slab = ground->AddComponent<host::BoxCollider>();
-    slab->SetCenter({0, -0.5f, 0});
-    slab->SetSize({8000, 1, 8000});
+    content::AddSlab(*ground, {-4000, -4000, 8000, 8000});
 }
 
 content::VehicleTuning& VehicleTest::Tuning(std::string_view name) {
@@ -36,14 +30,6 @@ VehicleTest::Vehicle& VehicleTest::Spawn(std::string_view name, host::Vector3 po
     registry->SetPlayerTarget(car);
     RunSeconds(0.5);
     return *car;
-}
-
-void VehicleTest::Press(Key key) {
-    host::Devices::Current().Keyboard().Feed(key, true);
-}
-
-void VehicleTest::Release(Key key) {
-    host::Devices::Current().Keyboard().Feed(key, false);
 }
 
 void VehicleTest::Tap(Key key, double frameTime) {
@@ -67,6 +53,13 @@ double VehicleTest::AccelerateTo(float speed, double frameTime) {
     const double seconds = RunUntil([&] { return Speed() >= speed; }, 60, frameTime);
     Release(Key::W);
     return seconds;
+}
+
+void VehicleTest::BurnOut() {
+    car->Stability()->useTCS = false;
+    Press(Key::W);
+    RunSeconds(0.3);
+    Press(Key::S);
 }
 
 float VehicleTest::Peak(const std::function<float()>& measure, double seconds) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "content/vehicles/Vehicles.h"
-#include "host/input/Key.h"
-#include "support/WorldTest.h"
-#include "vehicle/core/ToolkitSettings.h"
+#include "support/Keys.h"
+#include "vehicle/SettingsTest.h"
 #include "vehicle/physics/Vehicle.h"
 
 /// A world with the shipped settings and input map, and level asphalt for kilometres round the origin. Vehicles are
 /// driven as a player drives them, through key events.
-class VehicleTest : public WorldTest {
+class VehicleTest : public SettingsTest {
 protected:
     using Key = host::Key;
     using Vehicle = Trevant::Core::Vehicle;
@@ -18,15 +17,12 @@ protected:
     /// Ends the world and begins another like it.
     void NewWorld();
 
-    static Trevant::ToolkitSettings& Settings() { return *Trevant::Toolkit::Settings(); }
     /// The loaded tuning, for changing before `Spawn`. It is read anew for each world.
     static content::VehicleTuning& Tuning(std::string_view name = "Coupe");
 
     /// Spawns a vehicle, makes it `car` and the player's, and lets it settle on its springs.
     Vehicle& Spawn(std::string_view name = "Coupe", host::Vector3 position = {}, float heading = 0);
 
-    static void Press(Key key);
-    static void Release(Key key);
     /// Presses a key for one frame, and runs one more after its release.
     void Tap(Key key, double frameTime = 0.02);
 
@@ -35,6 +31,8 @@ protected:
     /// Holds the throttle until `car` reaches a speed in km/h, starting the engine first if need be, and lets go.
     /// Returns the seconds that the run took.
     double AccelerateTo(float speed, double frameTime = 0.02);
+    /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
+    void BurnOut();
 
     /// Of `car`, in km/h; negative when it goes backwards.
     float Speed() const { return car->Stats().localVelocity.z * 3.6f; }
@@ -50,5 +48,5 @@ protected:
     host::Ref<Vehicle> car;
 
 private:
-    void Furnish();
+    void LayGround();
 };

@@ -19,10 +19,7 @@ constexpr float legBone = 0.43f; // m, of the thigh and of the shin
 constexpr float seenWithin = 40; // m
 
 host::Transform& AddBone(std::string name, host::Transform& parent, Vector3 position, MeshBuilder& shape) {
-    const auto part = AddPart(std::move(name), parent, shape, {.smoothness = 0.2f}, position);
-    part->SetCastsShadows(false);
-    part->SetDrawDistance(seenWithin);
-    return part->Transform();
+    return AddSmallPart(std::move(name), parent, shape, {.smoothness = 0.2f}, position, seenWithin)->Transform();
 }
 
 /// A tapering length of arm or leg along z, with a ball at its joint.

@@ -13,8 +13,6 @@ public:
     void SetRange(float metres) { range = metres; }
     float Push() const { return push; }
     void SetPush(float value) { push = value; }
-    Vector3 Wind() const { return wind; }
-    void SetWind(const Vector3& value) { wind = value; }
 
     Vector3 AccelerationAt(const Vector3& point) const;
 

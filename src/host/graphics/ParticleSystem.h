@@ -46,7 +46,6 @@ public:
 
     /// True while it emits: from `Play` to `Stop`, or to the end of its duration if it does not loop.
     bool IsPlaying() const { return playing; }
-    bool IsStopped() const { return !playing; }
 
     int ParticleCount() const { return static_cast<int>(particles.size()); }
     /// The oldest first.

@@ -21,8 +21,6 @@ public:
     void SetWidth(float metres) { width = metres; }
     const Gradient& Colors() const { return colors; }
     void SetColors(Gradient value) { colors = std::move(value); }
-    bool Emitting() const { return emitting; }
-    void SetEmitting(bool value) { emitting = value; }
 
     /// In the world, the oldest first.
     std::span<const TrailPoint> Points() const { return points; }

@@ -101,16 +101,6 @@ CharacterController::CharacterController() {
     Fixture().walks = true;
 }
 
-void CharacterController::SetStepOffset(float value) {
-    if (Accepts(IsFinite(value) && value >= 0.0f, "step offset"))
-        stepOffset = value;
-}
-
-void CharacterController::SetSlopeLimit(float value) {
-    if (Accepts(IsFinite(value), "slope limit"))
-        slopeLimit = Clamp(value, 0.0f, 90.0f);
-}
-
 void CharacterController::Move(Vector3 motion) {
     const simulation::Simulation& world = PhysicsSystem::Current();
     if (!Accepts(IsFinite(motion), "motion") || !Fixture().IsSimulated())

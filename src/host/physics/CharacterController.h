@@ -10,11 +10,6 @@ class CharacterController final : public CapsuleCollider {
 public:
     CharacterController();
 
-    float StepOffset() const { return stepOffset; }
-    void SetStepOffset(float value);
-    float SlopeLimit() const { return slopeLimit; }
-    void SetSlopeLimit(float value);
-
     /// Whether the last move ended on something that can be stood on.
     bool IsGrounded() const { return grounded; }
 

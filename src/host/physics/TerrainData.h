@@ -29,7 +29,6 @@ public:
 
     /// Takes `height(x, z)`, in metres, at `resolution` points along each side. Throws for fewer than two.
     void SetHeights(int resolution, const std::function<float(float x, float z)>& height);
-    int HeightmapResolution() const { return resolution; }
 
     /// The height of the surface at a place, in metres from the origin.
     float HeightAt(float x, float z) const;

@@ -1,4 +1,4 @@
-#include "RoadsTest.h"
+#include "city/traffic/RoadsTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vehicle/core/SettingsTest.h"
+#include "vehicle/SettingsTest.h"
 
 #include "vehicle/catalogue/EngineCurves.h"
 #include "vehicle/catalogue/VehicleChargerAccess.h"

@@ -1,6 +1,6 @@
-#include "vehicle/core/SettingsTest.h"
+#include "vehicle/IdleDriver.h"
+#include "vehicle/SettingsTest.h"
 
-#include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/ai/VehicleAILayer.h"
 #include "vehicle/camera/VehicleCameraAccess.h"
 #include "vehicle/catalogue/VehicleCharger.h"
@@ -18,10 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-class IdleDriver final : public AI::VehicleAIBehaviour {
-    void OnUpdate(Core::InputsAccess&) override {}
-};
 
 class CataloguesTest : public SettingsTest {
 protected:

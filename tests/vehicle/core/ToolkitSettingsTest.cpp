@@ -1,4 +1,4 @@
-#include "vehicle/core/SettingsTest.h"
+#include "vehicle/SettingsTest.h"
 
 #include "vehicle/camera/VehicleCamera.h"
 #include "vehicle/catalogue/VehicleCharger.h"

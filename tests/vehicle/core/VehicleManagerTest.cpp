@@ -1,8 +1,9 @@
-#include "vehicle/core/SettingsTest.h"
+#include "support/Keys.h"
+#include "vehicle/IdleDriver.h"
+#include "vehicle/SettingsTest.h"
 
 #include "content/vehicles/Vehicles.h"
 
-#include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
@@ -12,7 +13,6 @@
 
 #include "host/audio/AudioFilters.h"
 #include "host/audio/AudioListener.h"
-#include "host/input/Devices.h"
 #include "host/physics/BoxCollider.h"
 
 using testing::ElementsAre;
@@ -22,10 +22,6 @@ using Trevant::Core::Vehicle;
 using Utilities::Inputs::InputsManager;
 
 namespace {
-
-class IdleDriver final : public Trevant::AI::VehicleAIBehaviour {
-    void OnUpdate(Trevant::Core::InputsAccess&) override {}
-};
 
 class VehicleManagerTest : public SettingsTest {
 protected:
@@ -42,10 +38,10 @@ protected:
 
     /// Whether a press of the throttle key reaches the input manager's queries.
     bool InputWorks() {
-        host::Devices::Current().Keyboard().Feed(host::Key::W, true);
+        Press(host::Key::W);
         RunSeconds(0.2);
         const bool pressed = InputsManager::InputPress("Fuel Pedal");
-        host::Devices::Current().Keyboard().Feed(host::Key::W, false);
+        Release(host::Key::W);
         RunSeconds(0.5);
         return pressed && !InputsManager::InputPress("Fuel Pedal");
     }

@@ -1,5 +1,7 @@
 #include "vehicle/VehicleTest.h"
 
+#include "content/Grounds.h"
+
 #include "vehicle/effects/VehicleWheelMark.h"
 #include "vehicle/effects/VehicleWheelSpin.h"
 #include "vehicle/effects/WheelVFXSheet.h"
@@ -36,9 +38,7 @@ protected:
         return object ? object->GetComponent<host::ParticleSystem>() : nullptr;
     }
 
-    void SowGrass() {
-        host::Assemble([&] { ground->AddComponent<Trevant::Core::VehicleGroundMapper>()->map = {1}; });
-    }
+    void SowGrass() { content::MapGround(*ground, {content::Ground::Grass}); }
 
     void Cruise(float metresPerSecond, double seconds) {
         RunUntil(
@@ -50,10 +50,7 @@ protected:
     }
 
     void SpinTheWheels() {
-        car->Stability()->useTCS = false;
-        Press(Key::W);
-        RunSeconds(0.3);
-        Press(Key::S);
+        BurnOut();
         RunUntil([&] { return Wheel().TotalSlip() > 0.9f; }, 2);
     }
 };

@@ -39,14 +39,6 @@ protected:
             slab->Owner().AddComponent<VehicleGroundMapper>()->map = {kind};
         });
     }
-
-    /// Spins the rear wheels against the front brakes.
-    void BurnOut() {
-        car->Stability()->useTCS = false;
-        Press(Key::W);
-        RunSeconds(0.3);
-        Press(Key::S);
-    }
 };
 
 TEST_F(WheelTest, ParkedCarRestsOnItsWheelsOriginsAndIdles) {

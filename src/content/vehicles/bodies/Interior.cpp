@@ -12,13 +12,9 @@ constexpr float dialRadius = 0.058f; // m
 constexpr float seenWithin = 25;     // m
 constexpr host::Color upholstery = Rgb(0x5A4034);
 
-/// A part that is too small to matter from afar.
 host::Ref<host::MeshRenderer> AddDetail(std::string name, host::Transform& parent, MeshBuilder& shape,
                                         const host::Look& look = {}, Vector3 position = {}) {
-    const auto part = AddPart(std::move(name), parent, shape, look, position);
-    part->SetCastsShadows(false);
-    part->SetDrawDistance(seenWithin);
-    return part;
+    return AddSmallPart(std::move(name), parent, shape, look, position, seenWithin);
 }
 
 void AddSeats(Workshop& shop, const Shell& shell, Vector3 hips) {

@@ -30,6 +30,14 @@ host::Ref<host::MeshRenderer> AddPart(std::string name, host::Transform& parent,
     return AddShape(name, parent, shape, look, position)->GetComponent<host::MeshRenderer>();
 }
 
+host::Ref<host::MeshRenderer> AddSmallPart(std::string name, host::Transform& parent, MeshBuilder& shape,
+                                           const host::Look& look, Vector3 position, float seenWithin) {
+    const auto part = AddPart(std::move(name), parent, shape, look, position);
+    part->SetCastsShadows(false);
+    part->SetDrawDistance(seenWithin);
+    return part;
+}
+
 void Workshop::AddLamp(LampRole role, Vector3 center, Vector3 size, host::Ref<host::Transform> popUp) {
     MeshBuilder glass;
     const Vector3 tilt{popUp ? -BodyModel::popUpAngle : 0, 0, 0};

@@ -18,6 +18,10 @@ constexpr host::Color white = Rgb(0xF2F3F5);
 host::Ref<host::MeshRenderer> AddPart(std::string name, host::Transform& parent, MeshBuilder& shape,
                                       const host::Look& look = {}, host::Vector3 position = {});
 
+/// A part that is too small to matter from afar: it casts no shadow, and is drawn within a distance in metres.
+host::Ref<host::MeshRenderer> AddSmallPart(std::string name, host::Transform& parent, MeshBuilder& shape,
+                                           const host::Look& look, host::Vector3 position, float seenWithin);
+
 /// One body in the making: its panels and trim, which become one renderer, and the fittings that stand apart.
 class Workshop {
 public:

@@ -9,7 +9,10 @@
 /// A world that holds the shipped settings, and no scene.
 class SettingsTest : public WorldTest {
 protected:
-    SettingsTest() {
+    SettingsTest() { LoadSettings(); }
+
+    /// A new world has no settings until this is called.
+    static void LoadSettings() {
         content::RegisterResources();
         Trevant::ToolkitSettings::LoadData();
     }
