@@ -116,7 +116,7 @@ TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
     const fs::path shipped = std::exchange(resources, folder.Path() / "resources");
     fs::copy(shipped, resources, fs::copy_options::recursive);
     for (const fs::path name : {"Settings/TrevantSettings_Data.json", "Settings/InputsManager_Data.bytes",
-                                "Vehicles/Coupe.json", "Audio/SFX/wind.wav"}) {
+                                "Vehicles/Coupe.json", "Audio/SFX/wind.wav", "Fonts/DejaVuSans.ttf"}) {
         const std::string whole = host::ReadFile(shipped / name);
         const std::optional<std::string> damages[] = {std::nullopt, "", whole.substr(0, whole.size() / 2),
                                                       std::string(whole.rbegin(), whole.rend())};
@@ -127,7 +127,8 @@ TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
                 host::WriteFile(resources / name, *damaged);
             complaints.clear();
             testing::internal::CaptureStderr();
-            EXPECT_EQ(Run("proving-ground", {"--seconds", "0.1"}), ExitStatus::Failure);
+            EXPECT_EQ(Run("proving-ground", {"--size", "64x36", "--screenshot", folder.Path() / "last.png"}),
+                      ExitStatus::Failure);
             complaints.push_back(testing::internal::GetCapturedStderr());
             EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr(name.stem().string())));
             EXPECT_LE(complaints.size(), 3u) << testing::PrintToString(complaints);

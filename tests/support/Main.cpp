@@ -12,6 +12,12 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// g++ 12 guesses the bounds of a loaded driver's thread-local storage. Now and then it guesses wrongly, and the leak
+// check crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }

@@ -145,6 +145,13 @@ private:
     Vehicle::LightList& lamps;
 };
 
+host::Ref<host::AudioClip> SirenClip(std::string_view path) {
+    const auto clip = host::Resources::Load<host::AudioClip>(path);
+    if (!clip)
+        host::Resources::ReportMissing(path, "The siren");
+    return clip;
+}
+
 PoliceAISiren::LightRenderers Beacons(Vehicle& vehicle, LampRole role, const Color& glow) {
     PoliceAISiren::LightRenderers beacons;
     for (const auto& lens : vehicle.Chassis()->GetComponentsInChildren<host::MeshRenderer>()) {
@@ -166,8 +173,7 @@ void AddLamps(const BodyModel& body, Vehicle& vehicle) {
 void AddSiren(Vehicle& vehicle) {
     host::Assemble([&] {
         const auto siren = vehicle.Owner().AddComponent<PoliceAISiren>();
-        siren->SetSirenClips({host::Resources::Load<host::AudioClip>("Audio/SFX/siren-wail"),
-                              host::Resources::Load<host::AudioClip>("Audio/SFX/siren-yelp")});
+        siren->SetSirenClips({SirenClip("Audio/SFX/siren-wail"), SirenClip("Audio/SFX/siren-yelp")});
         siren->SetBlueLightRenderers(Beacons(vehicle, LampRole::BlueBeacon, blueGlow));
         siren->SetRedLightRenderers(Beacons(vehicle, LampRole::RedBeacon, brakeGlow));
     });

@@ -10,14 +10,29 @@ namespace platform {
 namespace {
 
 constexpr std::size_t fontHeaderSize = 12; // bytes
+constexpr std::size_t tableEntrySize = 16; // bytes
+
+/// The rasteriser trusts its file, and would read past the end of one that is cut short.
+bool HoldsAllItsTables(std::string_view bytes) {
+    const auto number = [bytes](std::size_t offset, std::size_t length) {
+        std::size_t value = 0;
+        for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), length))
+            value = value << 8 | byte;
+        return value;
+    };
+    const std::size_t directoryEnd = fontHeaderSize + number(4, 2) * tableEntrySize;
+    for (std::size_t entry = fontHeaderSize; entry < directoryEnd; entry += tableEntrySize)
+        if (number(entry + 8, 4) + number(entry + 12, 4) > bytes.size())
+            return false;
+    return directoryEnd <= bytes.size();
+}
 
 } // namespace
 
 Font::Font(const std::filesystem::path& file) : bytes(host::ReadFile(file)), face(std::make_unique<stbtt_fontinfo>()) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (bytes.size() < fontHeaderSize || stbtt_GetFontOffsetForIndex(data, 0) != 0 ||
-        !stbtt_InitFont(face.get(), data, 0))
-        throw std::runtime_error(fmt::format("{} is not a TrueType font", file.string()));
+    if (!HoldsAllItsTables(bytes) || stbtt_GetFontOffsetForIndex(data, 0) != 0 || !stbtt_InitFont(face.get(), data, 0))
+        throw std::runtime_error(fmt::format("{} is not a whole TrueType font", file.string()));
 
     int above = 0;
     int below = 0;
