@@ -78,17 +78,40 @@ TEST_F(InputsManagerTest, StrongSideDecidesWhileBothKeysAreHeld) {
     }
 }
 
-TEST_F(InputsManagerTest, IntervalAndInversionSetTheRestValue) {
-    steer->SetValueInterval({0, 100});
-    fuel->SetInvert(true);
-    Play();
-    EXPECT_EQ(Manager::InputValue(steer), 50);
-    EXPECT_EQ(Manager::InputValue(fuel), 1);
-    Press(Key::D);
-    Press(Key::W);
-    Frame();
-    EXPECT_EQ(Manager::InputValue(steer), 100);
-    EXPECT_EQ(Manager::InputMainAxisValue(fuel), 0);
+// Steer has an alternative axis at rest, which must not stand in for a main axis that is held away from zero.
+TEST_F(InputsManagerTest, IntervalAndInversionSetTheRestAndTheHeldValue) {
+    struct Case {
+        Input* input;
+        host::Vector2 interval;
+        bool invert;
+        Key key;
+        float rest;
+        float held;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {steer.get(), {0, 100}, false, Key::D, 50, 100},
+        {steer.get(), {0, 100}, false, Key::A, 50, 0},
+        {steer.get(), {-1, 1},  true,  Key::D, 0,  -1},
+        {fuel.get(),  {0, 1},   false, Key::W, 0,  1},
+        {fuel.get(),  {0, 1},   true,  Key::W, 1,  0},
+    };
+    // clang-format on
+    for (const auto& test : cases) {
+        Input& input = *test.input;
+        SCOPED_TRACE(testing::Message() << input.Name() << " " << host::KeyName(test.key) << " invert " << test.invert);
+        Devices().ReleaseAll();
+        input.SetValueInterval(test.interval);
+        input.SetInvert(test.invert);
+        Play();
+        EXPECT_EQ(Manager::InputValue(input.Name()), test.rest);
+        Press(test.key);
+        Frame();
+        EXPECT_EQ(Manager::InputValue(input.Name()), test.held);
+        Release(test.key);
+        Frame();
+        EXPECT_EQ(Manager::InputValue(input.Name()), test.rest);
+    }
 }
 
 TEST_F(InputsManagerTest, AlternativeAxisShowsOnlyWhileTheMainOneRests) {

@@ -74,7 +74,10 @@ void Evaluate(InputSourceAccess& record, const InputAccess& input, InputAxisStro
     // An unbound axis is evaluated too, so that it settles at the rest value of its interval.
     EvaluateValue(record, mainAxis, input, input.main.*strongSide, timing);
     EvaluateValue(record, altAxis, input, input.alt.*strongSide, timing);
-    record.value = record.mainValue != 0 ? record.mainValue : record.altValue;
+    // The alternative axis speaks while the main one rests. An interval or an inversion can put that rest anywhere:
+    // a held inverted button is at 0, and must not hand over to an alternative axis that rests at 1.
+    const float rest = Target(input, 0);
+    record.value = record.mainValue != rest ? record.mainValue : record.altValue;
 
     if (!record.bindable)
         return;
