@@ -115,6 +115,7 @@ TEST_F(SceneTest, RandomPlayStaysFiniteAndRepeatsByteForByte) {
 TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
     const fs::path shipped = std::exchange(resources, folder.Path() / "resources");
     fs::copy(shipped, resources, fs::copy_options::recursive);
+    const fs::path settings = "Settings/TrevantSettings_Data.json";
     for (const fs::path name : {"Settings/TrevantSettings_Data.json", "Settings/InputsManager_Data.bytes",
                                 "Vehicles/Coupe.json", "Audio/SFX/wind.wav", "Fonts/DejaVuSans.ttf"}) {
         const std::string whole = host::ReadFile(shipped / name);
@@ -132,6 +133,11 @@ TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
             complaints.push_back(testing::internal::GetCapturedStderr());
             EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr(name.stem().string())));
             EXPECT_LE(complaints.size(), 3u) << testing::PrintToString(complaints);
+            if (name == settings) {
+                // A missing file is one line; a broken one may add where it breaks, but nothing that names no file.
+                EXPECT_THAT(complaints, testing::Each(testing::HasSubstr(settings.string())));
+                EXPECT_TRUE(damaged || complaints.size() == 1) << testing::PrintToString(complaints);
+            }
         }
         host::WriteFile(resources / name, whole);
     }

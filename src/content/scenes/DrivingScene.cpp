@@ -21,7 +21,6 @@ void Require(bool isThere, const std::string& what) {
 } // namespace
 
 host::Ref<host::Transform> AddDrivingScene(host::Ref<Trevant::Core::Vehicle> player) {
-    Require(!Trevant::Toolkit::HasInternalErrors(), "the settings, Settings/TrevantSettings_Data.json");
     Require(Utilities::Inputs::InputsManager::DataAssetExists(), "the input map, Settings/InputsManager_Data.bytes");
     Require(static_cast<bool>(player), "the player's vehicle");
 

@@ -27,20 +27,34 @@ std::span<const Scene> Scenes() {
     return scenes;
 }
 
-void Prepare() {
-    RegisterResources();
+namespace {
+
+/// Whether the settings can be used. The start-up hook would only say that there were internal errors, so it runs
+/// once the game has had its chance to name the file.
+bool LoadSettings() {
     try {
+        if (Trevant::Toolkit::HasInternalErrors())
+            return false;
         Trevant::Internal::ToolkitPreBuild::OnLoad();
+        return true;
     } catch (const std::exception& error) {
         // Malformed settings are logged, not thrown, so this is the input map.
         throw std::runtime_error(
             fmt::format("{}.bytes: {}", Utilities::Inputs::InputsManager::DataAssetPath, error.what()));
     }
-    if (const auto settings = Trevant::Toolkit::Settings()) {
-        host::Layers::SetName(settings->vehiclesLayer, "Vehicles");
-        host::Layers::SetName(settings->vehicleWheelsLayer, "Wheels");
-        settings->useMobileInputs = host::Application::IsMobile();
-    }
+}
+
+} // namespace
+
+void Prepare() {
+    RegisterResources();
+    if (!LoadSettings())
+        throw std::runtime_error(
+            fmt::format("The game cannot start without the settings, {}.json", Trevant::ToolkitSettings::AssetPath));
+    const auto settings = Trevant::Toolkit::Settings();
+    host::Layers::SetName(settings->vehiclesLayer, "Vehicles");
+    host::Layers::SetName(settings->vehicleWheelsLayer, "Wheels");
+    settings->useMobileInputs = host::Application::IsMobile();
 }
 
 } // namespace content

@@ -14,7 +14,8 @@ struct Scene {
 std::span<const Scene> Scenes();
 
 /// Readies a new world for any scene: registers the resources that are built in code, then runs the start-up hooks.
-/// `host::Application` has its folders and flags by then.
+/// `host::Application` has its folders and flags by then. Throws, naming the file, when the settings or the input map
+/// cannot be used.
 void Prepare();
 
 } // namespace content
