@@ -44,7 +44,7 @@ void AddPedal(std::string_view name, const Binding& binding) {
     AddButton(name, binding, InputInterpolation::Smooth);
 }
 
-// N, H, V, B and Escape stay free for the scene's scripts.
+// N, H, V, B, P, Escape and the clicks of the sticks stay free for the scenes.
 void AddInputs() {
     AddAxis("Steering Wheel", {Key::D, LeftStickRight, Key::RightArrow}, {Key::A, LeftStickLeft, Key::LeftArrow});
     AddPedal("Fuel Pedal", {Key::W, RightTrigger, Key::UpArrow});

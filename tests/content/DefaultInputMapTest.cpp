@@ -27,8 +27,10 @@ TEST_F(DefaultInputMapTest, EveryInputRestsAtZeroAndAnswersToAKeyOfItsOwn) {
         InputsManager::Update();
         EXPECT_EQ(InputsManager::InputValue(input), 1);
     }
-    for (const Key sceneKey : {Key::N, Key::H, Key::V, Key::B, Key::Escape})
+    for (const Key sceneKey : {Key::N, Key::H, Key::V, Key::B, Key::P, Key::Escape})
         EXPECT_THAT(InputsManager::KeyUsed(sceneKey), testing::IsEmpty());
+    for (const GamepadBinding sceneButton : {GamepadBinding::LeftStickButton, GamepadBinding::RightStickButton})
+        EXPECT_THAT(InputsManager::GamepadBindingUsed(sceneButton), testing::IsEmpty());
 }
 
 TEST_F(DefaultInputMapTest, WritingOverAnEarlierMapGivesTheSameFile) {

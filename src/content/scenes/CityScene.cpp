@@ -5,6 +5,7 @@
 #include "content/city/City.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
+#include "content/hud/ButtonShortcut.h"
 #include "content/hud/CanvasSize.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
@@ -23,6 +24,8 @@
 #include "host/scene/Scene.h"
 #include "host/system/Application.h"
 #include "host/ui/Elements.h"
+
+#include <fmt/format.h>
 
 namespace content {
 
@@ -88,21 +91,45 @@ void AddPatrol() {
     AddSiren(*police);
 }
 
+/// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.
+constexpr host::Key swapKey = host::Key::V;
+constexpr host::Key rampKey = host::Key::P;
+constexpr host::GamepadControl swapPadButton = host::GamepadControl::LeftStickButton;
+constexpr host::GamepadControl rampPadButton = host::GamepadControl::RightStickButton;
+
+void AddKeyHelp(const host::Canvas& canvas) {
+    const std::pair<std::string_view, std::string_view> keys[] = {
+        {"W A S D", "drive"},
+        {"Space", "handbrake"},
+        {"Shift", "nitrous"},
+        {"C", "camera"},
+        {"R", "reset"},
+        {"L", "lights"},
+        {"N", "night"},
+        {"H", "siren"},
+        {host::KeyName(swapKey), "next car"},
+        {host::KeyName(rampKey), "ramp"},
+    };
+    std::string text;
+    for (const auto& [key, action] : keys)
+        text += fmt::format("{}<b>{}</b> {}", text.empty() ? "" : "   ", key, action);
+
+    const auto band =
+        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{940, 30}}}, {0, 0, 0, 0.45f}, 8);
+    host::NewLabel("Text", *band, {}, text, 15);
+}
+
 void AddInterface(host::Ref<VelmoManager> manager) {
     const auto canvas = host::NewCanvas("CityInterface", canvasSize);
     const host::Vector2 buttonSize{132, 44};
-    host::NewButton("SwapButton", *canvas, {host::Anchor::topRight, {-12, -12}, buttonSize}, "Next car",
-                    [manager] { manager->carSwap(); });
-    host::NewButton("RampButton", *canvas, {host::Anchor::topRight, {-12, -64}, buttonSize}, "To the ramp",
-                    [manager] { manager->RampayaGit(); });
-    if (!host::Application::IsMobile()) {
-        const auto band =
-            host::NewImage("KeyHelp", *canvas, {host::Anchor::top, {0, -12}, {{820, 30}}}, {0, 0, 0, 0.45f}, 8);
-        host::NewLabel("Text", *band, {},
-                       "<b>W A S D</b> drive    <b>Space</b> handbrake    <b>Shift</b> nitrous    <b>C</b> camera    "
-                       "<b>R</b> reset    <b>L</b> lights    <b>N</b> night    <b>H</b> siren",
-                       15);
-    }
+    const auto swap = host::NewButton("SwapButton", *canvas, {host::Anchor::topRight, {-12, -12}, buttonSize},
+                                      "Next car", [manager] { manager->carSwap(); });
+    AddShortcut(*swap, swapKey, swapPadButton);
+    const auto ramp = host::NewButton("RampButton", *canvas, {host::Anchor::topRight, {-12, -64}, buttonSize},
+                                      "To the ramp", [manager] { manager->RampayaGit(); });
+    AddShortcut(*ramp, rampKey, rampPadButton);
+    if (!host::Application::IsMobile())
+        AddKeyHelp(*canvas);
     canvas->Owner().AddComponent<Carvik::FPSDisplay>()->startRect = {8, 8, 80, 40};
 }
 
