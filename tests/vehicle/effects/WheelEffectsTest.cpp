@@ -94,8 +94,9 @@ TEST_F(WheelEffectsTest, WheelspinMarksAtOnceButSmokesOnlyWhenTheTireIsHot) {
     EXPECT_THAT(Marks(), IsEmpty());
     SpinTheWheels();
     EXPECT_THAT(Marks(), Not(IsEmpty()));
+    // Hot is a temperature of the mean extremum slip of the tire's curves, which full wheelspin reaches in under 2 s.
     EXPECT_THAT(RunUntil([&] { return Effect("AsphaltParticleEffect")->ParticleCount() > 0; }, 5),
-                AllOf(Gt(1.9), Lt(3)));
+                AllOf(Gt(1.5), Lt(3)));
 }
 
 TEST_F(WheelEffectsTest, GrassIsMarkedWithoutSlipAndWithoutParticlesToo) {

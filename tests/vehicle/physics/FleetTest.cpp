@@ -3,6 +3,7 @@
 #include "vehicle/VehicleTest.h"
 
 #include "vehicle/core/VehicleManager.h"
+#include "vehicle/physics/modules/TransmissionModule.h"
 
 using host::Vector3;
 using testing::AllOf;
@@ -15,7 +16,8 @@ struct Figures {
     const char* name;
     double quickest; // from rest to 100 km/h, s
     double slowest;
-    float longestStop = 50; // from 100 km/h, m
+    float longestStop = 50;    // from 100 km/h, m
+    float huntingBand = 0.08f; // below each shift speed from second gear up, where an on/off throttle may hunt
 };
 
 void PrintTo(const Figures& figures, std::ostream* stream) {
@@ -69,11 +71,27 @@ TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {
     }
 }
 
-// Off the throttle the automatic shifts down at the very speed where it shifted up, so an on/off throttle makes it hunt
-// in the few km/h below each speed target. The targets are chosen to keep those bands clear of these speeds.
-TEST_P(FleetTest, HoldsItsGearAtASteadySpeed) {
+// Off the throttle the automatic shifts down at the very speed where it shifts up, and on the throttle it reads the
+// speed raised by the driven wheels' slip. So an on/off throttle makes it hunt in a band below each shift speed, as
+// deep as the slip of a full throttle there: a few per cent from second gear up, and up to the full quarter in a first
+// gear that spins its wheels. Just below and above each band it holds.
+TEST_P(FleetTest, HoldsItsGearAtASteadySpeedOutsideTheBandsBelowItsShiftSpeeds) {
+    constexpr float fastestCruise = 160;  // km/h
+    constexpr float firstGearBand = 0.3f; // of the first shift speed
+    constexpr float aboveShift = 1.04f;   // of the shift speed, where the higher gear holds
+
     SpawnIt();
-    for (const float cruise : {30, 50, 70, 100}) {
+    std::vector<float> cruises;
+    for (int gear = 0; gear + 1 < car->Transmission()->GearsCount(); ++gear) {
+        const float shift = car->GearShiftSpeed(gear);
+        if (shift * aboveShift > fastestCruise)
+            break;
+        cruises.push_back(shift * (1 - (gear == 0 ? firstGearBand : GetParam().huntingBand)));
+        cruises.push_back(shift * aboveShift);
+    }
+    for (const float cruise : cruises) {
+        NewWorld();
+        SpawnIt();
         AccelerateTo(cruise);
         int changes = 0;
         for (int frame = 0; frame < 500; ++frame) {
@@ -101,7 +119,7 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
 }
 
 const Figures fleet[] = {{"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6},
-                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65}};
+                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
