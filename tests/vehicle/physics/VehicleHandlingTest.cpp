@@ -81,7 +81,9 @@ TEST_F(HandlingTest, TractionControlCutsWheelspinOnIce) {
         Spawn("Coupe", {10, 0, 0});
         StartEngine();
         Press(Key::W);
-        // On ice the aid only slows the run-up: after two seconds the wheels reach the limiter with it as well.
+        // On ice the aid only slows the run-up. Its cut matches the drive to the grip at a slip of some 0.9 only, so
+        // the wheels turn ten times as fast as the car rolls, and after two seconds they reach the limiter with it as
+        // well.
         RunSeconds(1);
         return car->Stats().averageMotorWheelsSpeed - Speed();
     });
