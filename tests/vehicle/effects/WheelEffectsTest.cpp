@@ -2,6 +2,7 @@
 
 #include "content/Grounds.h"
 
+#include "vehicle/catalogue/VehicleTireCompound.h"
 #include "vehicle/effects/VehicleWheelMark.h"
 #include "vehicle/effects/VehicleWheelSpin.h"
 #include "vehicle/effects/WheelVFXSheet.h"
@@ -91,12 +92,17 @@ TEST_F(WheelEffectsTest, LockedWheelLeavesAStripOfItsOwnWidthJustAboveAnyRoad) {
 
 TEST_F(WheelEffectsTest, WheelspinMarksAtOnceButSmokesOnlyWhenTheTireIsHot) {
     Spawn();
+    // A tire is hot at the mean extremum slip of its curves, so the time to smoke is the compound's: these are its
+    // defaults, not the shipped tuning.
+    Settings().AddTireCompound(std::make_shared<Trevant::Base::VehicleTireCompound>("Plain"));
+    ASSERT_EQ(Settings().TireCompounds().back()->Name(), "Plain");
+    for (const auto& wheel : car->Wheels())
+        wheel->Instance->SetTireCompoundIndex(static_cast<int>(Settings().TireCompounds().size()) - 1);
+    ASSERT_EQ(Wheel().TireCompound()->Name(), "Plain");
     EXPECT_THAT(Marks(), IsEmpty());
     SpinTheWheels();
     EXPECT_THAT(Marks(), Not(IsEmpty()));
-    // Hot is a temperature of the mean extremum slip of the tire's curves, which full wheelspin reaches in under 2 s.
-    EXPECT_THAT(RunUntil([&] { return Effect("AsphaltParticleEffect")->ParticleCount() > 0; }, 5),
-                AllOf(Gt(1.5), Lt(3)));
+    EXPECT_THAT(RunUntil([&] { return Effect("AsphaltParticleEffect")->ParticleCount() > 0; }, 5), AllOf(Gt(2), Lt(3)));
 }
 
 TEST_F(WheelEffectsTest, GrassIsMarkedWithoutSlipAndWithoutParticlesToo) {
