@@ -79,9 +79,12 @@ uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;
 uniform vec4 finish; // smoothness, metallic, 1 to hide what is behind or 0 to add to it, waves per metre
 uniform vec4 waves;
-#if LIGHTS > 0
+#if LIGHTS
 // For each: position and 1 / range squared; the cone's axis and offset, scaled to its soft edge; colour.
-uniform vec4 lights[3 * LIGHTS];
+uniform vec4 lights[3 * MOST_LIGHTS];
+// A loop that stops at the lights there are compiles to one pass of its body, where one unrolled for the most
+// lights would take the driver most of a second to compile.
+uniform int lightCount;
 #endif
 
 out vec4 pixel;
@@ -113,7 +116,7 @@ float sunVisibility(vec3 world, vec3 n) {
 }
 #endif
 
-#if LIGHTS > 0
+#if LIGHTS
 vec3 localLight(vec3 world, vec3 n, vec4 place, vec4 cone, vec4 color) {
     vec3 towards = place.xyz - world;
     float squaredDistance = dot(towards, towards) + 1e-4;
@@ -171,8 +174,8 @@ void main() {
 #endif
     vec3 incoming = mix(ambientEquator.rgb, n.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(n.y));
     incoming += sunLight.rgb * (max(sunward, 0.0) * sunlit);
-#if LIGHTS > 0
-    for (int i = 0; i < 3 * LIGHTS; i += 3)
+#if LIGHTS
+    for (int i = 0; i < 3 * lightCount; i += 3)
         incoming += localLight(world, n, lights[i], lights[i + 1], lights[i + 2]);
 #endif
     vec3 light = albedo * incoming;

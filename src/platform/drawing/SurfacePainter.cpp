@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace platform {
 namespace {
 
@@ -84,9 +86,11 @@ void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const Local
         const SurfaceVariant variant = VariantFor(state);
         const SurfaceProgram& program = programs.Use(variant);
         SetUniforms(program, *state.material, smokeTint);
-        if (variant.localLights)
+        if (variant.localLights) {
             glUniform4fv(program.lights, 3 * LocalLights::mostPerDraw,
                          &lights.UniformsOf(state.lights).front().place.x);
+            glUniform1i(program.lightCount, std::popcount(state.lights));
+        }
         BindMaps(state.material->Look(), variant);
         SetDepthRules(state.material->Look());
         list.Draw(batch);

@@ -37,6 +37,7 @@ struct SurfaceProgram {
     int finish = program.Uniform("finish");
     int waves = program.Uniform("waves");
     int lights = program.Uniform("lights");
+    int lightCount = program.Uniform("lightCount");
 };
 
 /// The variants of the surface shader, each compiled when it is first needed.
