@@ -93,6 +93,20 @@ TEST_F(SceneRendererTest, RightIsRightAndUpIsUpForWorldAndTextures) {
     EXPECT_EQ(ToColor(picture.At(20, 110)), Color::black);
 }
 
+TEST_F(SceneRendererTest, FarTexturesShowTheMeanOfTheirTexelsWhateverTheirSize) {
+    float x = 0;
+    for (const Vector2Int size : {Vector2Int{16, 16}, Vector2Int{15, 9}}) {
+        x += 20;
+        Bitmap checker(size.x, size.y, ToColor32(Color::black));
+        for (int y = 0; y < size.y; ++y)
+            for (int x = (y + 1) % 2; x < size.x; x += 2)
+                checker.At(x, y) = ToColor32(Color::white);
+        AddCard({x, 0, 200}, 4, Unlit({.colorMap = Create<Texture2D>(checker, TextureFormat::Rgba32, true)}));
+        Draw();
+        EXPECT_THAT(Seen({x, 0, 200}), LooksLike(Color::gray)) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(SceneRendererTest, OnlyFrontsShowUnlessTwoSidedAndMirroringKeepsThem) {
     AddCard({-2, 0, 6}, 1, Unlit({}))->Transform().SetEulerAngles({0, 180, 0});
     AddCard({0, 0, 6}, 1, Unlit({.twoSided = true}))->Transform().SetEulerAngles({0, 180, 0});
