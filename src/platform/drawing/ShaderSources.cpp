@@ -79,11 +79,12 @@ uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;
 uniform vec4 finish; // smoothness, metallic, 1 to hide what is behind or 0 to add to it, waves per metre
 uniform vec4 waves;
-#if LIGHTS
+#if LIT
 // For each: position and 1 / range squared; the cone's axis and offset, scaled to its soft edge; colour.
 uniform vec4 lights[3 * MOST_LIGHTS];
-// A loop that stops at the lights there are compiles to one pass of its body, where one unrolled for the most
-// lights would take the driver most of a second to compile.
+// A loop that stops at the lights there are compiles to one pass of its body, where one unrolled for the most lights
+// would take a software driver most of a second to compile. Surfaces that no light reaches pay for one pass at most,
+// and share the variant instead of compiling one more.
 uniform int lightCount;
 #endif
 
@@ -116,7 +117,7 @@ float sunVisibility(vec3 world, vec3 n) {
 }
 #endif
 
-#if LIGHTS
+#if LIT
 vec3 localLight(vec3 world, vec3 n, vec4 place, vec4 cone, vec4 color) {
     vec3 towards = place.xyz - world;
     float squaredDistance = dot(towards, towards) + 1e-4;
@@ -174,10 +175,8 @@ void main() {
 #endif
     vec3 incoming = mix(ambientEquator.rgb, n.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(n.y));
     incoming += sunLight.rgb * (max(sunward, 0.0) * sunlit);
-#if LIGHTS
     for (int i = 0; i < 3 * lightCount; i += 3)
         incoming += localLight(world, n, lights[i], lights[i + 1], lights[i + 2]);
-#endif
     vec3 light = albedo * incoming;
 
 #if GLOSSY

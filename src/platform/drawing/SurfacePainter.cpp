@@ -27,6 +27,10 @@ host::Bitmap SoftDot() {
     return dot;
 }
 
+bool IsGlossy(const host::Look& look) {
+    return host::Max(look.smoothness, look.metallic) > leastGloss;
+}
+
 SurfaceVariant VariantFor(const DrawState& state) {
     const host::Look& look = state.material->Look();
     const host::Shading shading = state.material->Shader().shading;
@@ -37,10 +41,11 @@ SurfaceVariant VariantFor(const DrawState& state) {
     variant.water = shading == host::Shading::Water;
     variant.lit = variant.water || shading == host::Shading::Lit;
     if (variant.lit) {
-        variant.glossy = host::Max(look.smoothness, look.metallic) > leastGloss;
+        // With its gloss set to zero, an opaque surface comes out of the glossy variant as it would out of its own. A
+        // blended one needs its own, since there gloss also decides how much of what is behind it shows.
+        variant.glossy = IsGlossy(look) || !variant.blended;
         variant.shadowed = state.shadowed;
         variant.emissionMap = look.emissionMap && look.emission.MaxComponent() > 0.0f;
-        variant.localLights = state.lights != 0;
     }
     return variant;
 }
@@ -53,11 +58,13 @@ void SetUniforms(const SurfaceProgram& program, const host::Material& material, 
     const host::Look& look = material.Look();
     const bool isSmoke = material.Shader().shading == host::Shading::Particle && look.blend == host::Blend::Alpha;
     const float hides = look.blend == host::Blend::Additive ? 0.0f : 1.0f;
+    const float gloss = IsGlossy(look) ? 1.0f : 0.0f;
 
     SetUniform(program.tint, host::ToVector4(isSmoke ? look.color * smokeTint : look.color));
     SetUniform(program.tiling, {look.tiling.x, look.tiling.y, look.offset.x, look.offset.y});
     SetUniform(program.emission, Extend(ToLinear(look.emission)));
-    SetUniform(program.finish, {host::Clamp01(look.smoothness), host::Clamp01(look.metallic), hides, look.waveScale});
+    SetUniform(program.finish,
+               {host::Clamp01(look.smoothness) * gloss, host::Clamp01(look.metallic) * gloss, hides, look.waveScale});
     SetUniform(program.waves, look.waveOffset);
 }
 
@@ -86,7 +93,7 @@ void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const Local
         const SurfaceVariant variant = VariantFor(state);
         const SurfaceProgram& program = programs.Use(variant);
         SetUniforms(program, *state.material, smokeTint);
-        if (variant.localLights) {
+        if (variant.lit) {
             glUniform4fv(program.lights, 3 * LocalLights::mostPerDraw,
                          &lights.UniformsOf(state.lights).front().place.x);
             glUniform1i(program.lightCount, std::popcount(state.lights));

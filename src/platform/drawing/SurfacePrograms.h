@@ -17,7 +17,6 @@ struct SurfaceVariant {
     bool colorMap = false;
     bool emissionMap = false;
     bool blended = false;
-    bool localLights = false;
 
     friend auto operator<=>(const SurfaceVariant&, const SurfaceVariant&) = default;
 };
