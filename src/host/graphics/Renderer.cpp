@@ -5,6 +5,7 @@
 #include "host/system/Errors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -25,6 +26,12 @@ Ref<Material> Renderer::OwnMaterial(int slot) {
         ownCopies.push_back(material);
     }
     return material;
+}
+
+void Renderer::OnDestroy() {
+    // Nothing else knows of these copies, and a vehicle has dozens.
+    for (const Ref<Material>& copy : std::exchange(ownCopies, {}))
+        Destroy(copy);
 }
 
 void Renderer::Describe(Fields& fields) {

@@ -25,7 +25,7 @@ public:
     void SetSharedMaterial(Ref<Material> material, int slot = 0);
 
     /// The material of a slot, for changes that only this renderer shall show: on first access it is replaced by a
-    /// copy. None for an empty slot; throws when there is no such slot.
+    /// copy, which goes with the renderer. None for an empty slot; throws when there is no such slot.
     Ref<Material> OwnMaterial(int slot = 0);
 
     bool CastsShadows() const { return castsShadows; }
@@ -37,6 +37,9 @@ public:
     void SetDrawDistance(float metres) { drawDistance = metres; }
 
     void Describe(Fields& fields) override;
+
+protected:
+    void OnDestroy() override;
 
 private:
     std::vector<Ref<Material>> materials;

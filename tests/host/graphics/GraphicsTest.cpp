@@ -73,8 +73,15 @@ TEST_F(GraphicsTest, OwnMaterialIsCopiedOnceAndLeavesOthersAlone) {
     EXPECT_EQ(own->Look().emission, Color(7.5f, 1.25f, 0, 10));
     EXPECT_EQ(lamp->SharedMaterial(0), shared);
     EXPECT_EQ(shared->Look().emission, Color::black);
-    EXPECT_NE(Spawn(lamp->Owner())->GetComponent<MeshRenderer>()->OwnMaterial(1), own);
+    const Ref<Material> copysOwn = Spawn(lamp->Owner())->GetComponent<MeshRenderer>()->OwnMaterial(1);
+    EXPECT_NE(copysOwn, own);
     EXPECT_THROW(lamp->OwnMaterial(2), std::out_of_range);
+
+    // Nothing else would ever destroy it.
+    Destroy(lamp->Owner());
+    RunFrames(1);
+    EXPECT_FALSE(own);
+    EXPECT_TRUE(shared && copysOwn);
 }
 
 TEST_F(GraphicsTest, PropertyThatTheShaderLacksDoesNothing) {

@@ -162,6 +162,12 @@ TEST_F(VehicleLightTest, FirstLitLampColoursASharedMaterial) {
     RunFrames(1);
     EXPECT_EQ(GlowOf(*lens), Color::blue);
     EXPECT_EQ(shared->Look().emission, Color::black);
+
+    const auto own = lens->SharedMaterial();
+    host::Destroy(car->Owner());
+    RunFrames(1);
+    EXPECT_FALSE(own);
+    EXPECT_TRUE(shared);
 }
 
 TEST_F(VehicleLightTest, BulbsFadeAndFlickerWithTheStarter) {
