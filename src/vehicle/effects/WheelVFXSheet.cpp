@@ -11,7 +11,10 @@
 #include "host/graphics/MeshRenderer.h"
 #include "host/graphics/ParticleForceField.h"
 #include "host/graphics/ParticleSystem.h"
+#include "host/scene/WorldLocal.h"
 #include "host/system/Errors.h"
+
+#include <deque>
 
 namespace Trevant::Core {
 
@@ -23,12 +26,21 @@ namespace {
 constexpr float fullDustSpeed = 80;   // km/h
 constexpr float rimSparkLift = 0.02f; // m above the rim's lowest point
 
+/// The marks of wheels that are gone, the oldest first.
+host::WorldLocal<std::deque<WheelVFXSheet::Mark>> leftMarks;
+
 void Drive(host::ParticleSystem& system, const Vector3& velocity) {
     host::ParticleVelocity& driven = system.VelocityOverLifetime();
     driven.space = host::Space::Self;
     driven.orbital = driven.orbitalOffset = {};
     driven.linear = velocity;
     driven.speedModifier = 1;
+}
+
+template <class Effect>
+void DestroyObjectOf(host::Ref<Effect>& effect) {
+    if (const host::Ref<Effect> ended = std::exchange(effect, nullptr))
+        host::Destroy(ended->Owner());
 }
 
 } // namespace
@@ -90,17 +102,24 @@ void WheelVFXSheet::ExplodeTire() {
         return;
 
     const host::Transform& model = *wheel->Module()->Model();
-    const Particles tireExplosion = VehicleVisuals::NewParticleSystem(
-        wheel, Settings()->tireExplosion, "TireExplosionEffect", model.Position(), model.Rotation(), false, true, true);
+    tireExplosion = VehicleVisuals::NewParticleSystem(wheel, Settings()->tireExplosion, "TireExplosionEffect",
+                                                      model.Position(), model.Rotation(), false, true, true);
     if (!tireExplosion)
         return;
     wheel->StartRoutine(VehicleVisuals::DestroyParticleSystem(tireExplosion));
 
-    if (const auto tireExplosionForce = VehicleVisuals::NewParticleSystemForceField(
-            wheel, Settings()->tireExplosionForceField, "ExplosionForce", model.Position(), model.Rotation())) {
+    tireExplosionForce = VehicleVisuals::NewParticleSystemForceField(
+        wheel, Settings()->tireExplosionForceField, "ExplosionForce", model.Position(), model.Rotation());
+    if (tireExplosionForce) {
         wheel->StartRoutine(VehicleVisuals::DestroyParticleSystemForceField(
-            tireExplosionForce, [tireExplosion] { return static_cast<bool>(tireExplosion); }));
+            tireExplosionForce, [explosion = tireExplosion] { return static_cast<bool>(explosion); }));
     }
+}
+
+void WheelVFXSheet::EndTireExplosion() {
+    // It would play again on its return, and stay for good.
+    DestroyObjectOf(tireExplosion);
+    DestroyObjectOf(tireExplosionForce);
 }
 
 void WheelVFXSheet::AddGroundMark() {
@@ -139,6 +158,18 @@ void WheelVFXSheet::DestroyGroundMarks() {
         if (mark)
             host::Destroy(mark->Owner());
     }
+}
+
+void WheelVFXSheet::LeaveGroundMarks() {
+    currentGroundMark = nullptr;
+    std::deque<Mark>& left = *leftMarks;
+    std::erase_if(left, [](const Mark& mark) { return !mark; });
+    for (const Mark& mark : std::exchange(groundMarks, {})) {
+        if (mark)
+            left.push_back(mark);
+    }
+    for (; std::ssize(left) > mostLeftMarks; left.pop_front())
+        host::Destroy(left.front()->Owner());
 }
 
 bool WheelVFXSheet::IsUsable() const {

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace host {
+class ParticleForceField;
 class ParticleSystem;
-}
+} // namespace host
 
 namespace Trevant::VFX {
 class VehicleWheelMark;
@@ -23,13 +24,16 @@ class WheelVFXSheet : Toolkit {
 public:
     using Mark = host::Ref<VFX::VehicleWheelMark>;
 
-    static constexpr int mostMarks = 32; // older ones are destroyed
+    static constexpr int mostMarks = 32;      // of one wheel; older ones are destroyed
+    static constexpr int mostLeftMarks = 128; // of all the wheels that are gone; older ones are destroyed
 
     explicit WheelVFXSheet(VehicleWheel& owner);
 
     /// Late in each frame, once the wheel is posed.
     void Update();
     void ExplodeTire();
+    /// For a wheel that is put away: the routines that would end the burst's effects end with it.
+    void EndTireExplosion();
 
     void AddGroundMark();
     /// False when there is no current mark, or it cannot go on.
@@ -38,11 +42,14 @@ public:
     void EndGroundMark();
     /// For a sheet that is being replaced: nothing would ever remove its marks.
     void DestroyGroundMarks();
+    /// For a wheel that is destroyed: its marks stay on the ground, among a bounded number of others so left.
+    void LeaveGroundMarks();
     /// The oldest first.
     const std::vector<Mark>& GroundMarks() const { return groundMarks; }
 
 private:
     using Particles = host::Ref<host::ParticleSystem>;
+    using ForceField = host::Ref<host::ParticleForceField>;
 
     /// A particle system, which may be absent, with the emission rates of its template.
     struct Emitter {
@@ -77,6 +84,9 @@ private:
     int currentGround = -1;                   // -1 for none
     bool useSpeedEmission = false;            // of the current ground
     float lastTireHealth = 0;
+
+    Particles tireExplosion;
+    ForceField tireExplosionForce;
 
     std::vector<Mark> groundMarks;
     Mark currentGroundMark;

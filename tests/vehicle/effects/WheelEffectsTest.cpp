@@ -26,6 +26,7 @@ using host::Graphics;
 using host::Ref;
 using host::Vector3;
 using Trevant::Core::VehicleWheel;
+using Trevant::Core::WheelVFXSheet;
 using Trevant::VFX::VehicleWheelMark;
 using Trevant::VFX::VehicleWheelSpin;
 
@@ -48,6 +49,16 @@ protected:
                 return false;
             },
             seconds);
+    }
+
+    /// Lays a mark where the wheel stands, and returns its mesh.
+    Ref<host::Mesh> LayMark(int updates) {
+        Wheel().vfx->AddGroundMark();
+        for (int update = 0; update < updates; ++update)
+            Wheel().vfx->UpdateGroundMark(1);
+        const Ref<VehicleWheelMark> mark = Marks().back();
+        Wheel().vfx->EndGroundMark();
+        return mark->filter->SharedMesh();
     }
 
     void SpinTheWheels() {
@@ -139,18 +150,9 @@ TEST_F(WheelEffectsTest, FullMarkGivesWayToANewOne) {
 
 TEST_F(WheelEffectsTest, OldAndTinyMarksAreDestroyedWithTheirMeshes) {
     Spawn();
-    const auto layMark = [&](int updates) {
-        Wheel().vfx->AddGroundMark();
-        for (int update = 0; update < updates; ++update)
-            Wheel().vfx->UpdateGroundMark(1);
-        const Ref<VehicleWheelMark> mark = Marks().back();
-        Wheel().vfx->EndGroundMark();
-        return mark->filter->SharedMesh();
-    };
-
-    const auto tiny = layMark(0), oldest = layMark(1), kept = layMark(1);
+    const auto tiny = LayMark(0), oldest = LayMark(1), kept = LayMark(1);
     for (int count = 0; count < 31; ++count)
-        layMark(1);
+        LayMark(1);
     RunFrames(2);
     EXPECT_FALSE(tiny);
     EXPECT_FALSE(oldest);
@@ -159,7 +161,7 @@ TEST_F(WheelEffectsTest, OldAndTinyMarksAreDestroyedWithTheirMeshes) {
 
     // The slot of one that something else has destroyed is used again.
     host::DestroyNow(Marks().back()->Owner());
-    layMark(1);
+    LayMark(1);
     RunFrames(2);
     EXPECT_TRUE(kept);
     EXPECT_EQ(Marks().size(), 32u);
@@ -169,6 +171,20 @@ TEST_F(WheelEffectsTest, OldAndTinyMarksAreDestroyedWithTheirMeshes) {
     RunFrames(2);
     EXPECT_FALSE(kept);
     EXPECT_EQ(ground->Transform().ChildCount(), 0);
+}
+
+TEST_F(WheelEffectsTest, MarksOutliveTheirCarButNotWithoutEnd) {
+    std::vector<Ref<host::Mesh>> meshes;
+    for (int car = 0; car < 5; ++car) {
+        Spawn("Coupe", {car * 3.0f, 0, 0});
+        for (int count = 0; count < WheelVFXSheet::mostMarks; ++count)
+            meshes.push_back(LayMark(1));
+        host::Destroy(this->car->Owner());
+        RunFrames(2);
+        EXPECT_EQ(ground->Transform().ChildCount(), std::min((car + 1) * 32, WheelVFXSheet::mostLeftMarks));
+    }
+    EXPECT_EQ(std::ranges::count_if(meshes, [](const auto& mesh) { return !mesh; }), 5 * 32 - 128);
+    EXPECT_TRUE(meshes.back());
 }
 
 TEST_F(WheelEffectsTest, BurstTirePuffsAndThenSparksAndScratches) {
@@ -194,6 +210,21 @@ TEST_F(WheelEffectsTest, BurstTirePuffsAndThenSparksAndScratches) {
     Wheel().RepairWheel();
     RunFrames(1);
     EXPECT_FALSE(left->IsPlaying() || right->IsPlaying());
+}
+
+TEST_F(WheelEffectsTest, BurstPuffsOnceThoughTheCarIsPutAwayDuringIt) {
+    Spawn();
+    SpinTheWheels();
+    Wheel().SetTireHealth(1e-6f);
+    RunFrames(4);
+    ASSERT_GT(Effect("TireExplosionEffect")->ParticleCount(), 0);
+
+    car->Owner().SetActive(false);
+    RunFrames(1);
+    car->Owner().SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(Effect("TireExplosionEffect"));
+    EXPECT_FALSE(Wheel().Transform().Find("VisualEffects")->Find("ExplosionForce"));
 }
 
 class WheelBlurTest : public WheelEffectsTest {

@@ -192,7 +192,14 @@ void VehicleWheel::OnLateFrame() {
     vfx->Update();
 }
 
+void VehicleWheel::OnDisable() {
+    if (vfx)
+        vfx->EndTireExplosion();
+}
+
 void VehicleWheel::OnDestroy() {
+    if (vfx)
+        vfx->LeaveGroundMarks();
     host::Destroy(Owner());
 }
 

@@ -181,6 +181,7 @@ private:
 
     void OnPhysicsStep() override;
     void OnLateFrame() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     /// Like `Module`, but throws when there is none.
