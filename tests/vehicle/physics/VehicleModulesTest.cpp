@@ -131,19 +131,25 @@ TEST_F(VehicleModulesTest, PartsAreFoundAgainByNameWhenTheCataloguesMove) {
     EXPECT_EQ(module.Supercharger(), charger);
 }
 
-TEST_F(VehicleModulesTest, ChargerWeighsOnlyWhileItIsFitted) {
+TEST_F(VehicleModulesTest, ChargerWeighsFromItsChoiceUntilItsSlotGoes) {
     BehaviourModule& module = *Spawn().Behaviour();
     host::ReadJson(R"({"isStock": false, "massDifference": 20})", *module.Supercharger(), "charger");
+    const int supercharger = module.SuperchargerIndex();
     module.SetCurbWeight(1600);
     EXPECT_EQ(module.CurbWeight(), 1600);
 
-    EXPECT_THROW(module.SetTurbochargerIndex(module.SuperchargerIndex()), std::invalid_argument);
+    EXPECT_THROW(module.SetTurbochargerIndex(supercharger), std::invalid_argument);
     EXPECT_THROW(module.SetSuperchargerIndex(99), std::out_of_range);
 
     module.SetAspiration(Aspiration::Natural);
     EXPECT_EQ(module.CurbWeight(), 1580);
     EXPECT_EQ(module.Supercharger(), nullptr);
+    module.SetSuperchargerIndex(supercharger);
+    EXPECT_EQ(module.CurbWeight(), 1600);
+    EXPECT_EQ(module.Supercharger(), nullptr);
+
     module.SetAspiration(Aspiration::Mix);
+    EXPECT_EQ(module.CurbWeight(), 1600);
     EXPECT_EQ(module.Turbocharger()->Type(), Trevant::Base::ChargerType::Turbocharger);
 }
 

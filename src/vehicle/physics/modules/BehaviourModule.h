@@ -142,6 +142,7 @@ private:
         int Index();
         void SetIndex(int value);
         void RefreshWeight();
+        static float WeightOf(const Base::VehicleCharger& charger);
 
         bool holdsTurbocharger = true;
         bool isFitted = false;

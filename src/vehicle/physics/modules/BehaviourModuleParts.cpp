@@ -129,14 +129,19 @@ void BehaviourModule::ChargerSlot::SetIndex(int value) {
         throw std::invalid_argument(holdsTurbocharger ? "Cannot assign a non-turbocharger index"
                                                       : "Cannot assign a non-supercharger index");
 
+    // The choice weighs even while the aspiration leaves this slot out: fitting it later adds nothing more.
     index = value;
     name = chargers[value]->Name();
-    RefreshWeight();
+    weight = WeightOf(*chargers[value]);
 }
 
 void BehaviourModule::ChargerSlot::RefreshWeight() {
     if (const VehicleCharger* charger = Charger())
-        weight = charger->IsStock() ? 0 : charger->MassDifference();
+        weight = WeightOf(*charger);
+}
+
+float BehaviourModule::ChargerSlot::WeightOf(const VehicleCharger& charger) {
+    return charger.IsStock() ? 0 : charger.MassDifference();
 }
 
 } // namespace Trevant::Core
