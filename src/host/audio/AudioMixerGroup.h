@@ -10,7 +10,6 @@ public:
     explicit AudioMixerGroup(float gain = 1.0f) : gain(gain) {}
 
     float Gain() const { return gain; }
-    void SetGain(float value) { gain = value; }
 
     void Describe(Fields& fields) override;
 

@@ -77,10 +77,6 @@ Ref<Material> Material::Copy() const {
     return copy;
 }
 
-bool Material::HasProperty(std::string_view name) const {
-    return FindProperty(shader, name) != nullptr;
-}
-
 Color Material::GetColor(std::string_view name) const {
     return ReadProperty<Color>(*this, name);
 }
@@ -120,10 +116,6 @@ bool Material::HasKeyword(std::string_view keyword) const {
 void Material::EnableKeyword(std::string_view keyword) {
     if (!HasKeyword(keyword))
         keywords.emplace_back(keyword);
-}
-
-void Material::DisableKeyword(std::string_view keyword) {
-    std::erase(keywords, keyword);
 }
 
 } // namespace host

@@ -72,7 +72,6 @@ public:
     Color MainColor() const { return look.color; }
     void SetMainColor(const Color& value) { look.color = value; }
 
-    bool HasProperty(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Color& value);
     float GetFloat(std::string_view name) const;
@@ -92,7 +91,6 @@ public:
     void SetInstancingEnabled(bool value) { instancingEnabled = value; }
     bool HasKeyword(std::string_view keyword) const;
     void EnableKeyword(std::string_view keyword);
-    void DisableKeyword(std::string_view keyword);
 
 private:
     host::Look look;

@@ -108,10 +108,6 @@ void Mesh::SetNormals(std::vector<Vector3> values) {
     SetChannel(data.normals, std::move(values));
 }
 
-void Mesh::SetTangents(std::vector<Vector4> values) {
-    SetChannel(data.tangents, std::move(values));
-}
-
 void Mesh::SetColors(std::vector<Color> values) {
     SetChannel(data.colors, std::move(values));
 }
@@ -120,18 +116,9 @@ void Mesh::SetUv(std::vector<Vector2> values) {
     SetChannel(data.uv, std::move(values));
 }
 
-void Mesh::SetUv2(std::vector<Vector2> values) {
-    SetChannel(data.uv2, std::move(values));
-}
-
 std::span<Color> Mesh::EditColors() {
     ++version;
     return data.colors;
-}
-
-void Mesh::SetSubMeshCount(int count) {
-    data.subMeshes.resize(Max(count, 1));
-    ShapeChanged();
 }
 
 const std::vector<int>& Mesh::Triangles(int subMesh) const {

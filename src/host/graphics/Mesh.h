@@ -51,16 +51,13 @@ public:
     /// The channels that are in use are cut or padded with zeros to the new length.
     void SetVertices(std::vector<Vector3> values);
     void SetNormals(std::vector<Vector3> values);
-    void SetTangents(std::vector<Vector4> values);
     void SetColors(std::vector<Color> values);
     void SetUv(std::vector<Vector2> values);
-    void SetUv2(std::vector<Vector2> values);
 
     /// The colours, for rewriting in place before the next picture.
     std::span<Color> EditColors();
 
     int SubMeshCount() const { return static_cast<int>(data.subMeshes.size()); }
-    void SetSubMeshCount(int count);
     const std::vector<int>& Triangles(int subMesh = 0) const;
     void SetTriangles(std::vector<int> indices, int subMesh = 0);
 

@@ -63,10 +63,6 @@ const Bitmap& Texture2D::Pixels() const {
     return Contents();
 }
 
-void Texture2D::SetPixels(const Bitmap& picture) {
-    WritablePixels() = Conformed(picture, *this);
-}
-
 void Texture2D::ReadPixels(const Rect& source, int x, int y) {
     const Bitmap& from = RenderTexture::Active()->Contents();
     Bitmap& to = WritablePixels();

@@ -58,8 +58,6 @@ public:
     Color Pixel(int x, int y) const { return ToColor(Pixels().At(x, y)); }
     void SetPixel(int x, int y, const Color& color);
     const Bitmap& Pixels() const;
-    /// Throws `std::invalid_argument` for a picture of another size.
-    void SetPixels(const Bitmap& picture);
 
     /// Copies a rectangle of the active render texture to (x, y). Throws when none is active, or it does not fit.
     void ReadPixels(const Rect& source, int x, int y);
@@ -84,7 +82,6 @@ public:
     void SetPixels(const Bitmap& picture, int layer);
 
     float MipmapBias() const { return mipmapBias; }
-    void SetMipmapBias(float value) { mipmapBias = value; }
 
     bool IsReadable() const { return readable == Readable::Yes; }
     void Apply(Readable afterwards = Readable::Yes);

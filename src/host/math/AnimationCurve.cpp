@@ -38,11 +38,6 @@ AnimationCurve AnimationCurve::Constant(float startTime, float endTime, float va
     return EaseInOut(startTime, value, endTime, value);
 }
 
-AnimationCurve AnimationCurve::Linear(float startTime, float startValue, float endTime, float endValue) {
-    const float slope = startTime == endTime ? 0.0f : (endValue - startValue) / (endTime - startTime);
-    return {{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}};
-}
-
 AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
     return {{startTime, startValue}, {endTime, endValue}};
 }

@@ -28,7 +28,6 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
     static AnimationCurve Constant(float startTime, float endTime, float value);
-    static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);
     static AnimationCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     const std::vector<Keyframe>& Keys() const { return keys; }

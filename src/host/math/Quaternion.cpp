@@ -86,13 +86,6 @@ Vector3 Quaternion::EulerAngles() const {
     return {pitch, PositiveDegrees(std::atan2(sinYaw, cosYaw)), PositiveDegrees(roll)};
 }
 
-void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
-    const Vector3 part{x, y, z};
-    const float length = part.Magnitude();
-    angle = 2.0f * std::atan2(length, w) * radiansToDegrees;
-    axis = length > 0.0f ? part / length : Vector3::right;
-}
-
 Quaternion Quaternion::Normalized() const {
     const float length = std::sqrt(Dot(*this, *this));
     return length < smallestFloat ? identity : Quaternion{x / length, y / length, z / length, w / length};

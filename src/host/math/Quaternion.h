@@ -33,9 +33,6 @@ struct Quaternion {
     /// Each in [0, 360). The pitch stays within a quarter turn of level, so upside down shows as roll.
     Vector3 EulerAngles() const;
 
-    /// The angle is in [0, 360], and the axis is +x when there is no rotation.
-    void ToAngleAxis(float& angle, Vector3& axis) const;
-
     /// No rotation for the all-zero quaternion.
     Quaternion Normalized() const;
 };

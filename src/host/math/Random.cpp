@@ -51,11 +51,4 @@ Vector3 Random::InsideUnitSphere() {
     }
 }
 
-Vector3 Random::OnUnitSphere() {
-    const float height = Range(-1.0f, 1.0f);
-    const float bearing = Range(0.0f, 2.0f * pi);
-    const float radius = std::sqrt(1.0f - height * height);
-    return {radius * std::cos(bearing), height, radius * std::sin(bearing)};
-}
-
 } // namespace host

@@ -23,7 +23,6 @@ public:
 
     static Vector2 InsideUnitCircle();
     static Vector3 InsideUnitSphere();
-    static Vector3 OnUnitSphere();
 };
 
 } // namespace host

@@ -107,11 +107,6 @@ inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-/// Runs from 0 to the length and back again as the value grows.
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2.0f) - length);
-}
-
 /// The shortest turn from one angle to another, in (-180, 180] degrees.
 inline float DeltaAngle(float current, float target) {
     const float delta = Repeat(target - current, 360.0f);

@@ -129,10 +129,6 @@ inline float SignedAngle(const Vector2& from, const Vector2& to) {
     return SignedAngle(ToVector3(from), ToVector3(to), Vector3::forward);
 }
 
-inline Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
-    return ToVector2(MoveTowards(ToVector3(current), ToVector3(target), maxDistance));
-}
-
 inline Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
     return ToVector2(ClampMagnitude(ToVector3(v), maxLength));
 }

@@ -33,14 +33,6 @@ float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
-Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
-    const Vector3 offset = target - current;
-    const float distance = offset.Magnitude();
-    if (distance == 0.0f || distance <= maxDistance)
-        return target;
-    return current + offset / distance * maxDistance;
-}
-
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     return v.SqrMagnitude() > maxLength * maxLength ? v / v.Magnitude() * maxLength : v;
 }

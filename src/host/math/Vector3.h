@@ -135,18 +135,12 @@ constexpr Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
     return v - Project(v, normal);
 }
 
-/// Bounces a direction off a plane with the given unit normal.
-constexpr Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
-    return direction - normal * (2.0f * Dot(direction, normal));
-}
-
 /// In [0, 180] degrees; 0 for a zero vector.
 float Angle(const Vector3& from, const Vector3& to);
 
 /// The full angle between the vectors, not its projection: the axis only gives the sign.
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
 
-Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
 
 /// Some unit vector at right angles to the given one, which must not be zero.

@@ -43,11 +43,6 @@ void Canvas::VisitShownElements(const Visitor& visit) {
     }
 }
 
-void Canvas::SetSortOrder(int value) {
-    sortOrder = value;
-    SortShownCanvases();
-}
-
 float Canvas::ScaleFactor() const {
     if (referenceSize.x <= 0 || referenceSize.y <= 0)
         return 1;

@@ -34,7 +34,6 @@ public:
 
     /// Higher is nearer. Among equals, the canvas that was made later is in front.
     int SortOrder() const { return sortOrder; }
-    void SetSortOrder(int value);
 
     /// Pixels per unit.
     float ScaleFactor() const;
