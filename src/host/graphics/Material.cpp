@@ -1,7 +1,5 @@
 #include "host/graphics/Material.h"
 
-#include "host/graphics/Texture.h"
-
 #include <algorithm>
 #include <variant>
 
@@ -17,17 +15,15 @@ constexpr unsigned surfaces = lit | Only(Shading::Unlit) | Only(Shading::Particl
 
 struct Property {
     std::string_view name;
-    std::variant<Color Look::*, float Look::*, Vector4 Look::*, Ref<Texture> Look::*> member;
+    std::variant<Color Look::*, float Look::*, Vector4 Look::*> member;
     unsigned shadings; // that have it
 };
 
 constexpr Property properties[] = {
     {"_Color", &Look::color, surfaces},
     {"_BaseColor", &Look::color, lit},
-    {"_ColorMap", &Look::colorMap, surfaces},
     {"_EmissionColor", &Look::emission, lit},
     {"_EmissiveColor", &Look::emission, lit},
-    {"_EmissionMap", &Look::emissionMap, lit},
     {"_Smoothness", &Look::smoothness, lit},
     {"_Metallic", &Look::metallic, lit},
     {"_SmoothnessRemapMin", &Look::leastSmoothness, lit},
@@ -98,14 +94,6 @@ Vector4 Material::GetVector(std::string_view name) const {
 }
 
 void Material::SetVector(std::string_view name, const Vector4& value) {
-    WriteProperty(*this, name, value);
-}
-
-Ref<Texture> Material::GetTexture(std::string_view name) const {
-    return ReadProperty<Ref<Texture>>(*this, name);
-}
-
-void Material::SetTexture(std::string_view name, Ref<Texture> value) {
     WriteProperty(*this, name, value);
 }
 

@@ -24,9 +24,9 @@ enum class Blend {
 /// vertex colour. On an opaque surface its alpha scales the gloss, so that windows can shine in a matt wall.
 struct Look {
     Color color = Color::white;    // "_Color", "_BaseColor"
-    Ref<Texture> colorMap;         // "_ColorMap"
+    Ref<Texture> colorMap;         // multiplies `color`
     Color emission = Color::black; // "_EmissionColor", "_EmissiveColor"; above 1 it outshines daylight
-    Ref<Texture> emissionMap;      // "_EmissionMap"; multiplies `emission`
+    Ref<Texture> emissionMap;      // multiplies `emission`
     Vector2 tiling{1.0f, 1.0f};    // repeats of the maps for each unit of the texture coordinates
     Vector2 offset;                // of the maps
     float smoothness = 0.0f;       // "_Smoothness"; 0 is matt and the cheapest to draw, paint is 0.8, glass 0.95
@@ -78,8 +78,6 @@ public:
     void SetFloat(std::string_view name, float value);
     Vector4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, const Vector4& value);
-    Ref<Texture> GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, Ref<Texture> value);
 
     /// Blended surfaces are drawn from the lowest queue to the highest, and within one from far to near. Until it is
     /// set, it follows from the blend.
