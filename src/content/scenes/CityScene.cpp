@@ -3,6 +3,8 @@
 #include "content/Grounds.h"
 #include "content/ai/AiRoutes.h"
 #include "content/city/City.h"
+#include "content/city/FurnitureBuilder.h"
+#include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
 #include "content/hud/ButtonShortcut.h"
@@ -42,6 +44,8 @@ constexpr Vector3 start{-20, 0, -street::laneOffset};
 constexpr host::Rect runway{-330, 215, 660, 12};
 constexpr float runwayHeight = street::kerbHeight + 0.02f; // m
 constexpr float runUp = 130;                               // m
+constexpr float lampSpacing = 55;                          // m between the lamps along the runway's far side
+constexpr float lampSetBack = 1.5f;                        // m from the runway's edge to a lamp's post
 
 /// Tells the vehicles' lamps when the city's day has turned to night.
 class Nightfall final : public host::Script {
@@ -55,14 +59,28 @@ class Nightfall final : public host::Script {
     host::Ref<Carvik::DayNight> dayNight;
 };
 
+/// The ring road's lamps light the near side; these light the far side, one of them the ramp, so that the jump is
+/// found at night.
+void AddRunwayLamps(host::SceneObject& runwayObject, float rampFoot) {
+    constexpr float facingSouth = 270; // degrees, which turns a lamp's head towards the runway
+    const float first = rampFoot - lampSpacing * std::floor((rampFoot - runway.x) / lampSpacing);
+    FurnitureBuilder lamps;
+    for (float x = first; x < runway.Max().x; x += lampSpacing)
+        lamps.Lamp({x, runwayHeight, runway.Max().y + lampSetBack}, facingSouth);
+    lamps.AddTo(runwayObject, StreetMaterials());
+}
+
 /// Returns the start of the run-up.
 host::Transform& AddRunway() {
     MeshBuilder shape;
     shape.Paint(Rgb(0x55575C)).Floor(runway, runwayHeight);
-    AddSlab(*AddShape("Runway", {}, shape), runway, runwayHeight);
+    const auto runwayObject = AddShape("Runway", {}, shape);
+    AddSlab(*runwayObject, runway, runwayHeight);
 
     const Vector3 from{runway.x + 20, runwayHeight, runway.Center().y};
-    AddRamp(from + Vector3::right * runUp, east);
+    const Vector3 rampFoot = from + Vector3::right * runUp;
+    AddRamp(rampFoot, east);
+    AddRunwayLamps(*runwayObject, rampFoot.x);
     return AddObject("RampStart", {}, from + Vector3::up * 0.1f, {0, east, 0})->Transform();
 }
 
