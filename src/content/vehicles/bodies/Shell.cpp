@@ -166,6 +166,8 @@ void Shell::AddCabin(Workshop& shop, const Color& roofColor) const {
         const Vector3 mirror = foot(cowl - 0.3f) + Vector3{0.12f, 0.06f, 0};
         shop.Trim().Beam(foot(cowl - 0.27f), mirror, 0.04f, 0.025f);
         shop.Panel(body.color).Ellipsoid(mirror, {0.085f, 0.055f, 0.045f}, 8);
+        // The glass faces the driver, who would otherwise see only a blob of paint.
+        shop.Trim(Rgb(0x8797A8)).Box(mirror + Vector3::back * 0.042f, {0.12f, 0.065f, 0.008f});
         shop.Trim().Box({HalfWidth(middle), Waist(middle) - 0.18f, middle + 0.16f}, {0.02f, 0.025f, 0.16f});
     });
 
