@@ -11,10 +11,12 @@ using host::Vector3;
 
 namespace {
 
-constexpr float archGap = 0.05f;     // m between a tire and its arch
-constexpr float crown = 0.045f;      // m by which the bonnet and the roof bulge
-constexpr float cornerLength = 0.5f; // m over which the body narrows towards each end
-constexpr float paintLayer = 0.004f; // m by which a stripe stands off
+constexpr float archGap = 0.05f;                    // m between a tire and its arch
+constexpr float crown = 0.045f;                     // m by which the bonnet and the roof bulge
+constexpr float cornerLength = 0.5f;                // m over which the body narrows towards each end
+constexpr float paintLayer = 0.004f;                // m by which a stripe stands off
+constexpr Vector3 liningShift{-0.025f, -0.015f, 0}; // m from a right-hand pillar to its lining: in, and down
+constexpr float liningThinning = 0.008f;            // m by which the lining is slimmer than the pillar
 constexpr float acrossTheTop[] = {1, 0.75f, 0.4f, 0, -0.4f, -0.75f, -1};
 
 float ArchRadius(const AxleTuning& axle) {
@@ -155,10 +157,16 @@ void Shell::AddCabin(Workshop& shop, const Color& roofColor) const {
 
     const float middle = host::Lerp(roofRear, roofFront, 0.38f);
     const float quarter = host::Lerp(deck, middle, 0.55f);
+    // Painted outside; from the seats, trimmed like the roof's lining.
+    const auto pillar = [&](Vector3 from, Vector3 to, float width, float height) {
+        shop.Panel(roofColor).Beam(from, to, width, height);
+        shop.Trim(colors::lining)
+            .Beam(from + liningShift, to + liningShift, width - liningThinning, height - liningThinning);
+    };
     shop.OnBothSides([&] {
-        shop.Panel(roofColor).Beam(foot(cowl), head(roofFront), 0.055f, 0.05f);
-        shop.Panel(roofColor).Beam(head(roofFront), head(middle), 0.05f, 0.045f);
-        shop.Panel(roofColor).Beam(head(middle), head(roofRear), 0.05f, 0.045f);
+        pillar(foot(cowl), head(roofFront), 0.055f, 0.05f);
+        pillar(head(roofFront), head(middle), 0.05f, 0.045f);
+        pillar(head(middle), head(roofRear), 0.05f, 0.045f);
         shop.Panel(body.color)
             .Extrusion({foot(deck), head(roofRear), head(roofRear + 0.12f), foot(quarter)}, Vector3::left * 0.07f);
         shop.Trim().Beam(foot(middle), head(middle), 0.08f, 0.03f);
