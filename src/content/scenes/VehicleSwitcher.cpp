@@ -4,16 +4,28 @@
 
 #include "game/TrevantDemo.h"
 
+#include "host/system/Application.h"
 #include "host/ui/Elements.h"
 
 namespace content {
 
-void AddVehicleSwitcher() {
+namespace {
+
+host::Ref<host::Label> AddKeyList() {
     const auto canvas = host::NewCanvas("KeyHelp", canvasSize);
     const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topLeft, {16, -14}, host::Vector2{320, 240}}, "",
                                       14, host::Anchor::topLeft);
     label->SetShadowColor(host::Color::black.WithAlpha(0.8f));
-    host::SceneObject::Create("VehicleSwitcher")->AddComponent<Trevant::Demo::TrevantDemo>()->tutorialText = label;
+    return label;
+}
+
+} // namespace
+
+void AddVehicleSwitcher() {
+    const auto demo = host::SceneObject::Create("VehicleSwitcher")->AddComponent<Trevant::Demo::TrevantDemo>();
+    // A phone has no keys to list, and its touch controls take the corners.
+    if (!host::Application::IsMobile())
+        demo->tutorialText = AddKeyList();
 }
 
 } // namespace content
