@@ -41,7 +41,7 @@ private:
     host::Ref<host::SceneObject> AddPaving(host::SceneObject& parent, host::Vector3 crossing, float yaw, float length,
                                            StreetStyle style);
 
-    StreetMaterials materials;
+    const StreetMaterials& materials = StreetMaterials::OfWorld();
     std::map<std::string, host::Ref<host::SceneObject>> pieces;
 };
 

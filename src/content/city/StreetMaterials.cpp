@@ -3,6 +3,7 @@
 #include "content/meshes/Models.h"
 #include "host/graphics/Texture.h"
 #include "host/math/Random.h"
+#include "host/scene/WorldLocal.h"
 
 #include <functional>
 
@@ -96,5 +97,10 @@ StreetMaterials::StreetMaterials()
       lamp(NewMaterial("Street Lamp", {}, shaders::unlit)),
       lightPool(NewMaterial("Light Pool", {.colorMap = PoolTexture(), .blend = Blend::Additive, .decal = true},
                             shaders::unlit)) {}
+
+const StreetMaterials& StreetMaterials::OfWorld() {
+    static host::WorldLocal<StreetMaterials> materials;
+    return *materials;
+}
 
 } // namespace content

@@ -12,6 +12,9 @@ namespace content {
 struct StreetMaterials {
     StreetMaterials();
 
+    /// The world's one set, made on first use.
+    static const StreetMaterials& OfWorld();
+
     // Their textures repeat, by coordinates in metres.
     host::Ref<host::Material> asphalt;
     host::Ref<host::Material> paving;

@@ -67,7 +67,7 @@ void AddRunwayLamps(host::SceneObject& runwayObject, float rampFoot) {
     FurnitureBuilder lamps;
     for (float x = first; x < runway.Max().x; x += lampSpacing)
         lamps.Lamp({x, runwayHeight, runway.Max().y + lampSetBack}, facingSouth);
-    lamps.AddTo(runwayObject, StreetMaterials());
+    lamps.AddTo(runwayObject, StreetMaterials::OfWorld());
 }
 
 /// Returns the start of the run-up.
