@@ -65,10 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EverySceneTest, testing::Range<std::size_t>(0,
 
 /// Someone who leans on the throttle, and now and then hits any key, stick or spot of the screen.
 std::string RandomPlay(int seconds, bool withButtons) {
-    constexpr const char* keys[] = {"W", "W", "A", "D", "S", "Space", "LeftShift", "LeftCtrl",
-                                    "C", "R", "N", "H", "L", "K",     "J",         "T",
-                                    "E", "Q", "F", "G", "V", "B",     "Numpad8",   "Numpad4"};
-    constexpr const char* controls[] = {"RightTrigger", "LeftStickLeft", "LeftStickRight", "RightStickUp"};
+    constexpr const char* keys[] = {"W", "W", "A", "D", "S", "Space",   "LeftShift", "LeftCtrl", "C",
+                                    "R", "N", "H", "L", "K", "J",       "T",         "E",        "Q",
+                                    "F", "G", "V", "B", "P", "Numpad8", "Numpad4"};
+    constexpr const char* controls[] = {"RightTrigger", "LeftStickLeft",   "LeftStickRight",
+                                        "RightStickUp", "LeftStickButton", "RightStickButton"};
     const auto pick = [](const auto& list) { return list[Random::Range(0, static_cast<int>(std::size(list)))]; };
     std::string script;
     for (int second = 0; second < seconds; ++second) {
