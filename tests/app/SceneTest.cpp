@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -62,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EverySceneTest, testing::Range<std::size_t>(0,
                              std::erase(name, '-');
                              return name;
                          });
+
+/// The lines that do not hold `text`.
+std::vector<std::string> Without(const std::vector<std::string>& lines, std::string_view text) {
+    std::vector<std::string> others;
+    std::ranges::copy_if(lines, std::back_inserter(others),
+                         [&](const std::string& line) { return line.find(text) == std::string::npos; });
+    return others;
+}
 
 /// Someone who leans on the throttle, and now and then hits any key, stick or spot of the screen.
 std::string RandomPlay(int seconds, bool withButtons) {
@@ -135,9 +145,12 @@ TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
             EXPECT_THAT(complaints, testing::Contains(testing::HasSubstr(name.stem().string())));
             EXPECT_LE(complaints.size(), 3u) << testing::PrintToString(complaints);
             if (name == settings) {
-                // A missing file is one line; a broken one may add where it breaks, but nothing that names no file.
-                EXPECT_THAT(complaints, testing::Each(testing::HasSubstr(settings.string())));
-                EXPECT_TRUE(damaged || complaints.size() == 1) << testing::PrintToString(complaints);
+                // The start-up hook says once that it met internal errors. Every other line names the file: a missing
+                // one takes one line, a broken one may add where it breaks.
+                const auto others = Without(complaints, "We have had some internal errors");
+                EXPECT_EQ(others.size() + 1, complaints.size()) << testing::PrintToString(complaints);
+                EXPECT_THAT(others, testing::Each(testing::HasSubstr(settings.string())));
+                EXPECT_TRUE(damaged || others.size() == 1) << testing::PrintToString(complaints);
             }
         }
         host::WriteFile(resources / name, whole);

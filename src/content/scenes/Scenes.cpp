@@ -29,14 +29,12 @@ std::span<const Scene> Scenes() {
 
 namespace {
 
-/// Whether the settings can be used. The start-up hook would only say that there were internal errors, so it runs
-/// once the game has had its chance to name the file.
+/// Runs the start-up hook, which loads the settings and says whether it met internal errors, and answers whether the
+/// settings can be used.
 bool LoadSettings() {
     try {
-        if (Trevant::Toolkit::HasInternalErrors())
-            return false;
         Trevant::Internal::ToolkitPreBuild::OnLoad();
-        return true;
+        return !Trevant::Toolkit::HasInternalErrors();
     } catch (const std::exception& error) {
         // Malformed settings are logged, not thrown, so this is the input map.
         throw std::runtime_error(
