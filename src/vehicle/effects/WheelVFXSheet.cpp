@@ -161,7 +161,8 @@ void WheelVFXSheet::DestroyGroundMarks() {
 }
 
 void WheelVFXSheet::LeaveGroundMarks() {
-    currentGroundMark = nullptr;
+    // No late pass will end the mark being laid: it fades out where the wheel stands, or goes if it has no length.
+    EndGroundMark();
     std::deque<Mark>& left = *leftMarks;
     std::erase_if(left, [](const Mark& mark) { return !mark; });
     for (const Mark& mark : std::exchange(groundMarks, {})) {

@@ -42,7 +42,8 @@ public:
     void EndGroundMark();
     /// For a sheet that is being replaced: nothing would ever remove its marks.
     void DestroyGroundMarks();
-    /// For a wheel that is destroyed: its marks stay on the ground, among a bounded number of others so left.
+    /// For a wheel that is destroyed: the current mark is ended, and its marks stay on the ground, among a bounded
+    /// number of others so left.
     void LeaveGroundMarks();
     /// The oldest first.
     const std::vector<Mark>& GroundMarks() const { return groundMarks; }

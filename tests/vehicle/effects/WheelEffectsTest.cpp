@@ -187,6 +187,21 @@ TEST_F(WheelEffectsTest, MarksOutliveTheirCarButNotWithoutEnd) {
     EXPECT_TRUE(meshes.back());
 }
 
+TEST_F(WheelEffectsTest, ADestroyedCarEndsTheMarkItIsLaying) {
+    // The end fades out as a lifted wheel's would; a mark of no length yet goes with the car.
+    for (const auto& [updates, anchorsLeft] : {std::pair{0, 0}, {1, 3}}) {
+        Spawn();
+        Wheel().vfx->AddGroundMark();
+        for (int update = 0; update < updates; ++update)
+            Wheel().vfx->UpdateGroundMark(1);
+        const Ref<VehicleWheelMark> mark = Marks().back();
+        // At once, before a late pass could end the mark.
+        host::DestroyNow(car->Owner());
+        RunFrames(1);
+        EXPECT_EQ(mark ? mark->AnchorsCount() : 0, anchorsLeft) << updates;
+    }
+}
+
 TEST_F(WheelEffectsTest, BurstTirePuffsAndThenSparksAndScratches) {
     Spawn();
     SpinTheWheels();
