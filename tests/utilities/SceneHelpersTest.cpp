@@ -189,6 +189,14 @@ TEST_F(SceneHelpersTest, UnreadableTextureArrayStaysUnreadable) {
     EXPECT_FALSE(array->IsReadable());
 }
 
+TEST_F(SceneHelpersTest, TextureArrayItemsHaveMipmapsOnlyWhenTheArrayIsBiased) {
+    const auto array = host::Create<host::TextureArray>(4, 4, 1);
+    for (const float bias : {-0.5f, 0.0f, 0.5f}) {
+        array->SetMipmapBias(bias);
+        EXPECT_EQ(Utility::GetTextureArrayItem(array, 0)->HasMipmaps(), bias > 0) << bias;
+    }
+}
+
 TEST_F(SceneHelpersTest, ArrowHeadPointsBackAlongTheShaft) {
     Utility::DrawArrowForGizmos(Vector3::up, Vector3::right * 2, 1, 60);
     const auto lines = host::DebugLines::All();

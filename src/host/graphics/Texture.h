@@ -82,6 +82,7 @@ public:
     void SetPixels(const Bitmap& picture, int layer);
 
     float MipmapBias() const { return mipmapBias; }
+    void SetMipmapBias(float levels) { mipmapBias = levels; }
 
     bool IsReadable() const { return readable == Readable::Yes; }
     void Apply(Readable afterwards = Readable::Yes);
