@@ -26,8 +26,8 @@ namespace {
 constexpr float fullDustSpeed = 80;   // km/h
 constexpr float rimSparkLift = 0.02f; // m above the rim's lowest point
 
-/// The marks of wheels that are gone, the oldest first.
-host::WorldLocal<std::deque<WheelVFXSheet::Mark>> leftMarks;
+/// Every mark in the world, those of wheels that are gone too, the oldest first.
+host::WorldLocal<std::deque<WheelVFXSheet::Mark>> laidMarks;
 
 void Drive(host::ParticleSystem& system, const Vector3& velocity) {
     host::ParticleVelocity& driven = system.VelocityOverLifetime();
@@ -35,6 +35,20 @@ void Drive(host::ParticleSystem& system, const Vector3& velocity) {
     driven.orbital = driven.orbitalOffset = {};
     driven.linear = velocity;
     driven.speedModifier = 1;
+}
+
+/// A wheel keeps its own few marks, but the wheels of many cars, driven for long, would still fill the memory: so the
+/// world holds a bounded number, and counts their anchors too, since a mark may have a handful of them or a thousand.
+void KeepWithinBounds(std::deque<WheelVFXSheet::Mark>& marks) {
+    std::erase_if(marks, [](const WheelVFXSheet::Mark& mark) { return !mark; });
+    int anchors = 0;
+    for (const WheelVFXSheet::Mark& mark : marks)
+        anchors += mark->AnchorsCount();
+    for (; std::ssize(marks) > WheelVFXSheet::mostMarksInWorld || anchors > WheelVFXSheet::mostAnchorsInWorld;
+         marks.pop_front()) {
+        anchors -= marks.front()->AnchorsCount();
+        host::Destroy(marks.front()->Owner());
+    }
 }
 
 template <class Effect>
@@ -133,6 +147,8 @@ void WheelVFXSheet::AddGroundMark() {
         groundMarks.erase(groundMarks.begin());
     }
     groundMarks.push_back(currentGroundMark);
+    laidMarks->push_back(currentGroundMark);
+    KeepWithinBounds(*laidMarks);
 }
 
 bool WheelVFXSheet::UpdateGroundMark(float opacity) {
@@ -158,19 +174,6 @@ void WheelVFXSheet::DestroyGroundMarks() {
         if (mark)
             host::Destroy(mark->Owner());
     }
-}
-
-void WheelVFXSheet::LeaveGroundMarks() {
-    // No late pass will end the mark being laid: it fades out where the wheel stands, or goes if it has no length.
-    EndGroundMark();
-    std::deque<Mark>& left = *leftMarks;
-    std::erase_if(left, [](const Mark& mark) { return !mark; });
-    for (const Mark& mark : std::exchange(groundMarks, {})) {
-        if (mark)
-            left.push_back(mark);
-    }
-    for (; std::ssize(left) > mostLeftMarks; left.pop_front())
-        host::Destroy(left.front()->Owner());
 }
 
 bool WheelVFXSheet::IsUsable() const {

@@ -24,8 +24,9 @@ class WheelVFXSheet : Toolkit {
 public:
     using Mark = host::Ref<VFX::VehicleWheelMark>;
 
-    static constexpr int mostMarks = 32;      // of one wheel; older ones are destroyed
-    static constexpr int mostLeftMarks = 128; // of all the wheels that are gone; older ones are destroyed
+    static constexpr int mostMarks = 32;             // of one wheel; older ones are destroyed
+    static constexpr int mostMarksInWorld = 1024;    // of all the wheels, gone ones too; older ones are destroyed
+    static constexpr int mostAnchorsInWorld = 32768; // in all those marks together; older marks are destroyed
 
     explicit WheelVFXSheet(VehicleWheel& owner);
 
@@ -40,11 +41,9 @@ public:
     bool UpdateGroundMark(float opacity);
     /// Fades the current mark out. One that is too short to see is destroyed.
     void EndGroundMark();
-    /// For a sheet that is being replaced: nothing would ever remove its marks.
+    /// For a sheet that is being replaced. The marks of a wheel that is destroyed stay on the ground until the
+    /// world's bound takes them.
     void DestroyGroundMarks();
-    /// For a wheel that is destroyed: the current mark is ended, and its marks stay on the ground, among a bounded
-    /// number of others so left.
-    void LeaveGroundMarks();
     /// The oldest first.
     const std::vector<Mark>& GroundMarks() const { return groundMarks; }
 

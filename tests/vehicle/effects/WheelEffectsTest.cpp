@@ -30,6 +30,10 @@ using Trevant::Core::WheelVFXSheet;
 using Trevant::VFX::VehicleWheelMark;
 using Trevant::VFX::VehicleWheelSpin;
 
+bool IsAlive(const Ref<host::Mesh>& mesh) {
+    return static_cast<bool>(mesh);
+}
+
 class WheelEffectsTest : public VehicleTest {
 protected:
     VehicleWheel& Wheel() const { return *car->RearRightWheels().at(0)->Instance; }
@@ -51,15 +55,16 @@ protected:
             seconds);
     }
 
-    /// Lays a mark where the wheel stands, and returns its mesh.
-    Ref<host::Mesh> LayMark(int updates) {
-        Wheel().vfx->AddGroundMark();
+    /// Lays a mark where the wheel stands, and returns its mesh. Anchors of no opacity are laid however close.
+    static Ref<host::Mesh> LayMark(VehicleWheel& wheel, int updates, float opacity = 1) {
+        wheel.vfx->AddGroundMark();
         for (int update = 0; update < updates; ++update)
-            Wheel().vfx->UpdateGroundMark(1);
-        const Ref<VehicleWheelMark> mark = Marks().back();
-        Wheel().vfx->EndGroundMark();
+            wheel.vfx->UpdateGroundMark(opacity);
+        const Ref<VehicleWheelMark> mark = wheel.vfx->GroundMarks().back();
+        wheel.vfx->EndGroundMark();
         return mark->filter->SharedMesh();
     }
+    Ref<host::Mesh> LayMark(int updates) { return LayMark(Wheel(), updates); }
 
     void SpinTheWheels() {
         BurnOut();
@@ -174,17 +179,40 @@ TEST_F(WheelEffectsTest, OldAndTinyMarksAreDestroyedWithTheirMeshes) {
 }
 
 TEST_F(WheelEffectsTest, MarksOutliveTheirCarButNotWithoutEnd) {
+    constexpr int marksOfACar = 4 * WheelVFXSheet::mostMarks;
+    constexpr int cars = WheelVFXSheet::mostMarksInWorld / marksOfACar + 1;
     std::vector<Ref<host::Mesh>> meshes;
-    for (int car = 0; car < 5; ++car) {
+    for (int car = 0; car < cars; ++car) {
         Spawn("Coupe", {car * 3.0f, 0, 0});
-        for (int count = 0; count < WheelVFXSheet::mostMarks; ++count)
-            meshes.push_back(LayMark(1));
+        for (const auto& wheel : this->car->Wheels())
+            for (int count = 0; count < WheelVFXSheet::mostMarks; ++count)
+                meshes.push_back(LayMark(*wheel->Instance, 1));
         host::Destroy(this->car->Owner());
         RunFrames(2);
-        EXPECT_EQ(ground->Transform().ChildCount(), std::min((car + 1) * 32, WheelVFXSheet::mostLeftMarks));
+        EXPECT_EQ(ground->Transform().ChildCount(), std::min((car + 1) * marksOfACar, WheelVFXSheet::mostMarksInWorld));
     }
-    EXPECT_EQ(std::ranges::count_if(meshes, [](const auto& mesh) { return !mesh; }), 5 * 32 - 128);
-    EXPECT_TRUE(meshes.back());
+    const auto kept = std::ranges::find_if(meshes, IsAlive);
+    EXPECT_EQ(kept - meshes.begin(), cars * marksOfACar - WheelVFXSheet::mostMarksInWorld);
+    EXPECT_TRUE(std::all_of(kept, meshes.end(), IsAlive));
+}
+
+TEST_F(WheelEffectsTest, LongMarksReachTheWorldsBoundInFewerNumbers) {
+    constexpr int fullMarks = WheelVFXSheet::mostAnchorsInWorld / VehicleWheelMark::mostAnchors;
+    static_assert(fullMarks <= WheelVFXSheet::mostMarks);
+    Spawn();
+    std::vector<Ref<host::Mesh>> full;
+    for (int count = 0; count < fullMarks; ++count)
+        full.push_back(LayMark(Wheel(), VehicleWheelMark::mostAnchors - 2, 0));
+    ASSERT_EQ(full.back()->VertexCount(), 4 * VehicleWheelMark::mostAnchors);
+    RunFrames(2);
+    EXPECT_TRUE(std::ranges::all_of(full, IsAlive));
+
+    // One more anchor anywhere is one too many, and the oldest of them all goes.
+    const Ref<host::Mesh> shortMark = LayMark(*car->FrontLeftWheels().at(0)->Instance, 1);
+    RunFrames(2);
+    EXPECT_FALSE(full.front());
+    EXPECT_TRUE(std::all_of(full.begin() + 1, full.end(), IsAlive));
+    EXPECT_TRUE(shortMark);
 }
 
 TEST_F(WheelEffectsTest, ADestroyedCarEndsTheMarkItIsLaying) {

@@ -198,8 +198,9 @@ void VehicleWheel::OnDisable() {
 }
 
 void VehicleWheel::OnDestroy() {
+    // No late pass will end the mark being laid: it fades out where the wheel stands, or goes if it has no length.
     if (vfx)
-        vfx->LeaveGroundMarks();
+        vfx->EndGroundMark();
     host::Destroy(Owner());
 }
 
