@@ -171,7 +171,7 @@ void Lifecycle::Collect(const SceneObject& object, Components& components) {
 }
 
 void Lifecycle::Remove(SceneObject& object) {
-    for (const Transform* child : std::exchange(object.transform.children, {}))
+    for (const Transform* child : object.transform.TakeChildren())
         Remove(child->Owner());
 
     SceneIndex& index = SceneIndex::Get();

@@ -112,16 +112,24 @@ void Transform::Refresh() const {
     }
     world.position = world.matrix.Position();
     ++world.version;
-    stale = false;
+    MarkStale(false);
 }
 
 void Transform::Invalidate() {
-    if (std::exchange(stale, true))
+    if (stale)
         return;
+    MarkStale(true);
     for (Component* watcher : watchers)
         watcher->OnTransformChanged();
-    for (Transform* child : children)
-        child->Invalidate();
+    for (std::size_t index = 0; index < children.size(); ++index)
+        if (!staleChildren[index])
+            children[index]->Invalidate();
+}
+
+void Transform::MarkStale(bool value) const {
+    stale = value;
+    if (parent)
+        parent->staleChildren[siblingIndex] = value;
 }
 
 Transform& Transform::Root() {
@@ -129,11 +137,32 @@ Transform& Transform::Root() {
 }
 
 void Transform::Link(Transform* newParent) {
-    if (parent)
-        std::erase(parent->children, this);
+    Unlink();
     parent = newParent;
-    if (parent)
-        parent->children.push_back(this);
+    if (!parent)
+        return;
+    siblingIndex = parent->ChildCount();
+    parent->children.push_back(this);
+    parent->staleChildren.push_back(stale);
+}
+
+void Transform::Unlink() {
+    if (!parent)
+        return;
+    parent->children.erase(parent->children.begin() + siblingIndex);
+    parent->staleChildren.erase(parent->staleChildren.begin() + siblingIndex);
+    parent->Renumber();
+    parent = nullptr;
+}
+
+void Transform::Renumber() {
+    for (int index = 0; index < ChildCount(); ++index)
+        children[index]->siblingIndex = index;
+}
+
+std::vector<Transform*> Transform::TakeChildren() {
+    staleChildren.clear();
+    return std::exchange(children, {});
 }
 
 void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
@@ -179,14 +208,19 @@ Ref<Transform> Transform::Find(std::string_view name) const {
 }
 
 int Transform::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
+    return parent ? siblingIndex : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent)
         return;
-    std::erase(parent->children, this);
-    parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), this);
+    Transform& above = *parent;
+    Unlink();
+    const int place = std::clamp(index, 0, above.ChildCount());
+    parent = &above;
+    above.children.insert(above.children.begin() + place, this);
+    above.staleChildren.insert(above.staleChildren.begin() + place, stale);
+    above.Renumber();
 }
 
 void Transform::Dispose() {

@@ -5,7 +5,9 @@
 #include "host/math/Vector3.h"
 #include "host/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -100,8 +102,13 @@ private:
     }
     void Refresh() const;
     void Invalidate();
+    void MarkStale(bool value) const;
     bool Accepts(bool isFinite);
     void Link(Transform* newParent);
+    void Unlink();
+    void Renumber();
+    /// Leaves no children, for an object that is going away with them.
+    std::vector<Transform*> TakeChildren();
     void Dispose() override;
 
     Vector3 localPosition;
@@ -111,7 +118,11 @@ private:
     mutable bool stale = true; // if so, everything below is stale as well
     bool hasRefusedPose = false;
     Transform* parent = nullptr;
+    int siblingIndex = 0; // the place among the parent's children
     std::vector<Transform*> children;
+    // Each child's `stale`, kept beside the list: a change walks past the stale children of a large hierarchy without
+    // reaching into each of them.
+    mutable std::vector<std::uint8_t> staleChildren;
     std::vector<Component*> watchers;
 };
 

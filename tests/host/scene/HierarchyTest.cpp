@@ -3,6 +3,9 @@
 #include "host/scene/Templates.h"
 #include "support/WorldTest.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using namespace host;
@@ -52,6 +55,58 @@ TEST_F(HierarchyTest, WorldPosesFollowTheirParentsAndSurviveAMove) {
     child.SetLocalScale({infinity, 1, 1});
     EXPECT_EQ(child.Position(), Vector3(14, 0, 0));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(HierarchyTest, EveryChildFollowsItsParentAfterItsSiblingsAreRearranged) {
+    using Children = std::vector<Ref<SceneObject>>;
+    const struct {
+        const char* change;
+        std::function<void(Transform& parent, Children& children)> rearrange;
+    } cases[] = {
+        {"the first moved to the end",
+         [](Transform&, Children& children) {
+             children[0]->Transform().SetSiblingIndex(9);
+             std::ranges::rotate(children, children.begin() + 1);
+         }},
+        {"the last moved to the front",
+         [](Transform&, Children& children) {
+             children[3]->Transform().SetSiblingIndex(0);
+             std::ranges::rotate(children, children.begin() + 3);
+         }},
+        {"one destroyed",
+         [](Transform&, Children& children) {
+             DestroyNow(children[1]);
+             children.erase(children.begin() + 1);
+         }},
+        {"one taken away and given back",
+         [](Transform& parent, Children& children) {
+             children[1]->Transform().SetParent({});
+             children[1]->Transform().SetParent(parent);
+             std::ranges::rotate(children.begin() + 1, children.begin() + 2, children.end());
+         }},
+    };
+    for (const auto& [change, rearrange] : cases) {
+        SCOPED_TRACE(change);
+        Transform& parent = SceneObject::Create("parent")->Transform();
+        Children children;
+        for (int index = 0; index < 4; ++index) {
+            children.push_back(SceneObject::Create("child", parent));
+            children.back()->Transform().SetLocalPosition({static_cast<float>(index), 0, 0});
+        }
+        rearrange(parent, children);
+
+        std::vector<float> places;
+        for (int index = 0; index < parent.ChildCount(); ++index) {
+            EXPECT_EQ(children[index]->Transform().SiblingIndex(), index);
+            EXPECT_EQ(&parent.Child(index), &children[index]->Transform());
+            places.push_back(children[index]->Transform().Position().x);
+        }
+        // Every child has been read, so every one of them must hear of the move.
+        parent.SetPosition({0, 5, 0});
+        for (std::size_t index = 0; index < children.size(); ++index)
+            EXPECT_EQ(children[index]->Transform().Position(), Vector3(places[index], 5, 0));
+        DestroyNow(parent.Owner());
+    }
 }
 
 TEST_F(HierarchyTest, ACopyPointsAtItsOwnPartsAndWakesInPlace) {
