@@ -59,6 +59,10 @@ void Collider::OnDestroy() {
     PhysicsSystem::Get().Simulation().Filter().ForgetCollider(Serial());
 }
 
+const RigidBody* Collider::Carrier() const {
+    return fixture->IsSimulated() ? body.Get() : nullptr;
+}
+
 void Collider::Synchronize() {
     RigidBody* carrier = RigidBody::Carrying(Transform());
     simulation::Body* carrierBody = carrier ? carrier->body.get() : nullptr;

@@ -69,6 +69,7 @@ private:
     void OnDestroy() override;
     void OnHierarchyChanged() override { Invalidate(); }
     void OnLayerChanged() override { Invalidate(); }
+    const RigidBody* Carrier() const override;
     void Synchronize() override;
     void Withdraw();
 

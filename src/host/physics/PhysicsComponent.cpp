@@ -1,6 +1,7 @@
 #include "host/physics/PhysicsComponent.h"
 
 #include "host/physics/PhysicsSystem.h"
+#include "host/scene/Transform.h"
 #include "host/system/Console.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,15 @@ namespace host {
 void PhysicsComponent::Invalidate() {
     if (simulated && !std::exchange(queued, true))
         PhysicsSystem::Get().Enqueue(*this);
+}
+
+void PhysicsComponent::OnTransformChanged() {
+    // A body that shows where the simulation has it carries its parts as they were. Reading the transform at once is
+    // all they need, so as to hear of its next change.
+    if (const RigidBody* carrier = simulated ? Carrier() : nullptr; carrier && PhysicsSystem::Get().IsShowing(*carrier))
+        Transform().PoseVersion();
+    else
+        Invalidate();
 }
 
 void PhysicsComponent::OnEnable() {

@@ -6,6 +6,8 @@
 
 namespace host {
 
+class RigidBody;
+
 /// The base of bodies, colliders, wheels and joints. A change to one is only noted, and reaches the simulation just
 /// before the next query or step, so that a script may set things in any order and pay once.
 class PhysicsComponent : public Component {
@@ -32,7 +34,9 @@ protected:
     void OnCreate() override { WatchTransform(); }
     void OnEnable() override;
     void OnDisable() override { simulated = false; }
-    void OnTransformChanged() override { Invalidate(); }
+    void OnTransformChanged() override;
+    /// The body that takes this component along without changing anything of it, once synchronised.
+    virtual const RigidBody* Carrier() const { return nullptr; }
 
 private:
     friend class PhysicsSystem;

@@ -92,8 +92,11 @@ void PhysicsSystem::ShowBodies(float fraction) {
     for (RigidBody* body : bodies)
         if (body->queued)
             body->Synchronize();
-    for (RigidBody* body : bodies)
+    for (RigidBody* body : bodies) {
+        showing = body;
         body->Show(body->interpolation == Interpolation::Interpolate ? fraction : 1.0f);
+    }
+    showing = nullptr;
 }
 
 void PhysicsSystem::DestroyBrokenJoints() {

@@ -29,6 +29,8 @@ public:
     TouchDispatcher& Touches() { return touches; }
 
     void Enqueue(PhysicsComponent& component);
+    /// True while the body writes its simulated pose to its transform.
+    bool IsShowing(const RigidBody& body) const { return showing == &body; }
 
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
@@ -50,6 +52,7 @@ private:
     TouchDispatcher touches;
     std::array<std::vector<Ref<PhysicsComponent>>, 3> pending; // for each stage
     std::vector<RigidBody*> bodies;                            // parents before their children
+    const RigidBody* showing = nullptr;
     bool bodiesInOrder = true;
     std::vector<Joint*> joints;
 };

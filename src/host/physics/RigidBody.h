@@ -99,6 +99,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnHierarchyChanged() override;
+    const RigidBody* Carrier() const override { return this; }
     void Synchronize() override;
 
     void FinishStep();

@@ -158,6 +158,10 @@ void WheelCollider::OnDisable() {
     Withdraw();
 }
 
+const RigidBody* WheelCollider::Carrier() const {
+    return wheel->body ? body.Get() : nullptr;
+}
+
 void WheelCollider::Synchronize() {
     RigidBody* carrier = RigidBody::Carrying(Transform());
     if (!carrier || wheel->body != carrier->body.get())

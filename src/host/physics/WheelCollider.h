@@ -87,6 +87,7 @@ private:
     void OnDisable() override;
     void OnHierarchyChanged() override { Invalidate(); }
     void OnLayerChanged() override { Invalidate(); }
+    const RigidBody* Carrier() const override;
     void Synchronize() override;
     void Withdraw();
     void WakeBody();

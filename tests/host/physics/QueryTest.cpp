@@ -89,6 +89,29 @@ TEST_F(QueryTest, ChangesAreSeenByTheVeryNextRay) {
     EXPECT_TRUE(probe(10.0f));
 }
 
+TEST_F(QueryTest, PartsMovedOnARollingBodyAreSeenByTheNextRayAndStep) {
+    Sheet({-50.0f, 0.0f, -50.0f}, 10, 10, 10.0f);
+    const Car car = MakeCar();
+    const auto hull = car.body->GetComponentInChildren<Collider>();
+    RunAwake(car.body, 1.0);
+    car.body->SetVelocity(car.body->Transform().Forward() * 2.0f);
+    // Each step shows the body where it rolled to, and takes its parts along: a part moved afterwards must still be
+    // moved in the simulation.
+    RunAwake(car.body, 0.1);
+    hull->Transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+    const auto probe = [&](float x) {
+        return Physics::Raycast(car.body->Transform().TransformPoint({x, 10.0f, 0.0f}), Vector3::down, 9.0f);
+    };
+    EXPECT_FALSE(probe(0.0f));
+    EXPECT_EQ(probe(10.0f).collider, hull);
+
+    RunAwake(car.body, 0.1);
+    Transform& wheel = car.wheels[0]->Transform();
+    wheel.SetLocalPosition(wheel.LocalPosition() + Vector3::left * 0.5f);
+    world->Step();
+    EXPECT_NEAR(car.wheels[0]->GroundHit().point.x, wheel.Position().x, 0.05f);
+}
+
 TEST_F(QueryTest, BatchesGiveTheNearestHitsThatMaskAndTriggerRuleAllow) {
     std::vector<Ref<Collider>> boxes;
     for (const float z : {8.0f, 2.0f, 6.0f, 4.0f})
