@@ -5,11 +5,6 @@
 
 namespace host {
 
-void CapsuleCollider::SetDirection(Axis value) {
-    direction = value;
-    Reshape();
-}
-
 void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields("center", center);

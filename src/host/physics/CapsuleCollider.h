@@ -16,7 +16,6 @@ public:
     float Height() const { return height; }
     void SetHeight(float value) { SetDimension(height, value); }
     Axis Direction() const { return direction; }
-    void SetDirection(Axis value);
 
     void Describe(Fields& fields) override;
 

@@ -71,12 +71,6 @@ Vector3 Physics::Gravity() {
     return ToHost(PhysicsSystem::Get().Simulation().Gravity());
 }
 
-void Physics::SetGravity(Vector3 value) {
-    if (!IsFinite(value))
-        throw std::invalid_argument("Gravity must be finite");
-    PhysicsSystem::Get().Simulation().SetGravity(ToBullet(value));
-}
-
 RaycastHit Physics::Raycast(Vector3 origin, Vector3 direction, float distance, LayerMask mask, Triggers triggers) {
     std::optional<Segment> ray = SegmentOf({origin, direction, distance});
     if (!ray)

@@ -44,7 +44,6 @@ class Physics {
 public:
     /// In m/s².
     static Vector3 Gravity();
-    static void SetGravity(Vector3 value);
 
     static RaycastHit Raycast(Vector3 origin, Vector3 direction, float distance = infinity,
                               LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include);

@@ -158,10 +158,6 @@ bool RigidBody::IsSleeping() const {
     return !body->IsAwake();
 }
 
-void RigidBody::Sleep() {
-    Current().Sleep();
-}
-
 void RigidBody::WakeUp() {
     body->Wake();
 }

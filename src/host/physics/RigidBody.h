@@ -72,7 +72,6 @@ public:
     void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
 
     bool IsSleeping() const;
-    void Sleep();
     void WakeUp();
 
     void Describe(Fields& fields) override;

@@ -48,14 +48,6 @@ Ref<SceneObject> Scene::FindWithTag(std::string_view tag, Inactive inactive) {
     return FirstSeen(SceneIndex::Get().tags.Under(tag), inactive);
 }
 
-std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag, Inactive inactive) {
-    return AllSeen(SceneIndex::Get().tags.Under(tag), inactive);
-}
-
-std::vector<Ref<SceneObject>> Scene::Objects(Inactive inactive) {
-    return AllSeen(SceneIndex::Get().objects, inactive);
-}
-
 std::vector<Ref<SceneObject>> Scene::Roots() {
     std::vector<Ref<SceneObject>> roots;
     for (const auto& [serial, object] : SceneIndex::Get().objects)

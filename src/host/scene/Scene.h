@@ -13,7 +13,6 @@ public:
     static Ref<SceneObject> Find(std::string_view name, Inactive inactive = Inactive::Skip);
     static std::vector<Ref<SceneObject>> FindAll(std::string_view name, Inactive inactive = Inactive::Skip);
     static Ref<SceneObject> FindWithTag(std::string_view tag, Inactive inactive = Inactive::Skip);
-    static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag, Inactive inactive = Inactive::Skip);
 
     template <class T>
     static Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
@@ -26,8 +25,6 @@ public:
         Visit(&SceneObject::Is<T>, inactive, &SceneObject::Append<T>, &found);
         return found;
     }
-
-    static std::vector<Ref<SceneObject>> Objects(Inactive inactive = Inactive::Skip);
 
     /// The objects without a parent, inactive ones too.
     static std::vector<Ref<SceneObject>> Roots();

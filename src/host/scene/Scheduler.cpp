@@ -144,9 +144,9 @@ TimerId Scheduler::StartTimer(Script& owner, float delay, float period, std::fun
     return alarms.emplace_back(new Alarm{{++lastTicket}, owner, due, Time::Exact(period), std::move(action)})->id;
 }
 
-void Scheduler::StopTimers(const Script& owner, TimerId timer) {
+void Scheduler::StopTimer(const Script& owner, TimerId timer) {
     for (const auto& alarm : alarms)
-        if (alarm->owner == &owner && (!timer || alarm->id == timer))
+        if (alarm->owner == &owner && alarm->id == timer)
             alarm->stopped = true;
 }
 

@@ -25,14 +25,12 @@ public:
     void Tidy();
 
     RoutineId StartRoutine(Script& owner, Routine routine);
-    /// All of the owner's, for a ticket that names none.
     void StopRoutines(const Script& owner, RoutineId routine);
     void StopOrphanedRoutines();
     void RunRoutines();
 
     TimerId StartTimer(Script& owner, float delay, float period, std::function<void()> action);
-    /// All of the owner's, for a ticket that names none.
-    void StopTimers(const Script& owner, TimerId timer);
+    void StopTimer(const Script& owner, TimerId timer);
     void RunTimers();
 
 private:

@@ -23,11 +23,7 @@ TimerId Script::StartTimer(float delay, float period, std::function<void()> acti
 
 void Script::StopTimer(TimerId timer) {
     if (timer)
-        Scheduler::Get().StopTimers(*this, timer);
-}
-
-void Script::StopAllTimers() {
-    Scheduler::Get().StopTimers(*this, {});
+        Scheduler::Get().StopTimer(*this, timer);
 }
 
 } // namespace host

@@ -47,7 +47,6 @@ public:
     /// only if the period is 0. Timers die with the script, and pause while the owner is inactive.
     TimerId StartTimer(float delay, float period, std::function<void()> action);
     void StopTimer(TimerId timer);
-    void StopAllTimers();
 
     /// The callbacks that a script class overrides, one bit for each.
     template <class T>

@@ -135,11 +135,6 @@ void Body::AddImpulse(const btVector3& impulse, const btVector3& point) {
     SetVelocity(velocity);
 }
 
-void Body::Sleep() {
-    native.forceActivationState(ISLAND_SLEEPING);
-    SetVelocity({});
-}
-
 void Body::ApplyDrag(btScalar step) {
     const Motion velocity = Velocity();
     SetVelocity({velocity.linear / (1 + settings.drag * step), velocity.angular / (1 + settings.angularDrag * step)});

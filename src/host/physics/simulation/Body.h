@@ -73,7 +73,6 @@ public:
     bool IsAwake() const { return native.isActive(); }
     bool IsMoving() const { return IsAwake() && !settings.isKinematic; }
     void Wake() { native.activate(true); }
-    void Sleep();
 
     void ApplyDrag(btScalar step);
     void Integrate(btScalar time);

@@ -120,12 +120,6 @@ void Simulation::Refilter(Body& body) {
     body.Wake();
 }
 
-void Simulation::SetGravity(const btVector3& value) {
-    gravity = value;
-    for (Body* body : bodies)
-        body->Wake();
-}
-
 FixtureHit Simulation::Raycast(const FixtureTree& tree, const Segment& ray, std::uint32_t layers) {
     NearestHit nearest{ray, layers};
     tree.AlongRay(nearest.ray, [&](Fixture& fixture) { nearest.Try(fixture); });

@@ -51,7 +51,6 @@ public:
     std::span<Body* const> Bodies() const { return bodies; }
 
     const btVector3& Gravity() const { return gravity; }
-    void SetGravity(const btVector3& value);
 
     void Step(btScalar step);
 
