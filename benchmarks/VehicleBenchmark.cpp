@@ -1,4 +1,5 @@
-// One iteration is one whole step of a world in which complete coupes, with the shipped settings, drive in circles.
+// One iteration is one whole step of a world in which complete coupes, with the shipped settings, drive in circles;
+// or, in `SpawnCoupe`, a coupe put into that world and taken away again.
 
 #include "BenchmarkGround.h"
 
@@ -31,12 +32,16 @@ Car AddCar(host::Vector3 position) {
     return car;
 }
 
-void Vehicle(benchmark::State& state) {
-    host::World world;
+void SetUpWorld() {
     content::RegisterResources();
     Trevant::ToolkitSettings::LoadData();
     Trevant::VehicleManager::GetOrCreateInstance();
     BenchmarkGround::Build();
+}
+
+void Vehicle(benchmark::State& state) {
+    host::World world;
+    SetUpWorld();
     const int count = static_cast<int>(state.range(0));
     std::vector<Car> cars;
     for (int index = 0; index < count; ++index)
@@ -59,5 +64,14 @@ void Vehicle(benchmark::State& state) {
 }
 
 BENCHMARK(Vehicle)->Arg(1)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void SpawnCoupe(benchmark::State& state) {
+    host::World world;
+    SetUpWorld();
+    for (auto _ : state)
+        host::DestroyNow(content::SpawnVehicle("Coupe", {})->Owner());
+}
+
+BENCHMARK(SpawnCoupe)->Unit(benchmark::kMicrosecond);
 
 } // namespace
