@@ -7,6 +7,7 @@
 #include "content/vehicles/VehicleEffects.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleTuning.h"
+#include "content/vehicles/bodies/SharedParts.h"
 
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
@@ -175,6 +176,7 @@ host::Ref<Vehicle> SpawnVehicle(std::string_view name, Vector3 position, float h
 
 host::Ref<Vehicle> SpawnVehicle(const VehicleTuning& tuning, Vector3 position, float heading) {
     host::Ref<Vehicle> vehicle;
+    const SharedParts parts(tuning);
     host::Assemble([&] {
         const auto root = host::SceneObject::Create(tuning.displayName);
         vehicle = Build(tuning, *root);

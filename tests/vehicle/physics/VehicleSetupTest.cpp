@@ -7,6 +7,8 @@
 #include "vehicle/physics/wheel/VehicleWheel.h"
 
 #include "host/assets/Json.h"
+#include "host/graphics/Material.h"
+#include "host/graphics/MeshRenderer.h"
 #include "host/physics/RigidBody.h"
 #include "host/scene/Templates.h"
 
@@ -54,6 +56,25 @@ TEST_F(VehicleSetupTest, CopyDrivesOnItsOwnModules) {
     car = copy;
     Trevant::Toolkit::Manager()->SetPlayerTarget(copy);
     EXPECT_LT(AccelerateTo(50), 5);
+}
+
+host::MeshRenderer& PartOf(const Vehicle& vehicle, std::string_view name) {
+    return *vehicle.Chassis()->Transform().Find(name)->Owner().GetComponent<host::MeshRenderer>();
+}
+
+TEST_F(VehicleSetupTest, CarsOfOneTuningShareTheirModelsButNotWhatScriptsChange) {
+    const auto first = content::SpawnVehicle("Coupe");
+    const auto second = content::SpawnVehicle("Coupe", {5, 0, 0});
+    Tuning().body.width += 0.2f;
+    const auto wider = content::SpawnVehicle(Tuning(), {10, 0, 0});
+
+    EXPECT_EQ(PartOf(*second, "Body").ShownMesh(), PartOf(*first, "Body").ShownMesh());
+    EXPECT_EQ(PartOf(*second, "Body").SharedMaterials(), PartOf(*first, "Body").SharedMaterials());
+    EXPECT_EQ(second->Wheels()[0]->RimEdgeRenderer()->ShownMesh(), first->Wheels()[0]->RimEdgeRenderer()->ShownMesh());
+    EXPECT_NE(PartOf(*wider, "Body").ShownMesh(), PartOf(*first, "Body").ShownMesh());
+
+    PartOf(*first, "Brake").OwnMaterial()->SetColor("_EmissionColor", host::Color::red);
+    EXPECT_EQ(PartOf(*second, "Brake").SharedMaterial()->GetColor("_EmissionColor"), host::Color::black);
 }
 
 TEST_F(VehicleSetupTest, BrokenVehicleIsDisabledWithOneMessage) {

@@ -1,5 +1,7 @@
 #include "content/vehicles/bodies/Workshop.h"
 
+#include "content/vehicles/bodies/SharedParts.h"
+
 #include "host/graphics/MeshRenderer.h"
 
 namespace content {
@@ -27,7 +29,8 @@ host::Color LensColor(LampRole role) {
 
 host::Ref<host::MeshRenderer> AddPart(std::string name, host::Transform& parent, MeshBuilder& shape,
                                       const host::Look& look, Vector3 position) {
-    return AddShape(name, parent, shape, look, position)->GetComponent<host::MeshRenderer>();
+    const PartModel part = SharedParts::Next([&] { return PartModel{shape.Build(name), {NewMaterial(name, look)}}; });
+    return AddModel(std::move(name), parent, part.mesh, part.materials, position)->GetComponent<host::MeshRenderer>();
 }
 
 host::Ref<host::MeshRenderer> AddSmallPart(std::string name, host::Transform& parent, MeshBuilder& shape,
@@ -65,8 +68,10 @@ void Workshop::AddExhaust(const std::vector<Vector3>& outlets, float radius) {
 }
 
 BodyModel Workshop::Finish() {
-    AddModel("Body", chassis, shape.Build("Body"),
-             {NewMaterial("Paint", {.smoothness = 0.8f}), NewMaterial("Trim", {})});
+    const PartModel body = SharedParts::Next([&] {
+        return PartModel{shape.Build("Body"), {NewMaterial("Paint", {.smoothness = 0.8f}), NewMaterial("Trim", {})}};
+    });
+    AddModel("Body", chassis, body.mesh, body.materials);
     return model;
 }
 
