@@ -36,6 +36,7 @@ struct ComponentType {
     int order;
     unsigned callbacks;
     bool isScript;
+    std::size_t size; // of the object, bytes
 };
 
 /// Whether a search also looks at inactive objects.

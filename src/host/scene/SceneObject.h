@@ -116,7 +116,7 @@ private:
             return 0u;
         }();
         static constexpr ComponentType type{[] { return std::unique_ptr<Component>(new T()); }, T::executionOrder,
-                                            callbacks, isScript};
+                                            callbacks, isScript, sizeof(T)};
         return type;
     }
 

@@ -2,6 +2,7 @@
 
 #include "host/scene/WorldLocal.h"
 #include "host/system/Console.h"
+#include "host/system/Prefetch.h"
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ constexpr std::array passCallbacks{&Script::OnPhysicsStep, &Script::OnFrame, &Sc
 bool RunsBefore(const Script* a, const Script* b) {
     return std::pair(a->ComponentClass().order, a->Serial()) < std::pair(b->ComponentClass().order, b->Serial());
 }
+
+// A large scene's scripts no longer fit in the cache together, so each pass loads the scripts ahead of the one that
+// runs: the object two ahead, and whatever the next one says that it will read.
+constexpr std::size_t prefetchedObject = 4096; // bytes at most of a script two places ahead
 
 } // namespace
 
@@ -65,9 +70,22 @@ void Scheduler::RunPass(Callback callback) {
     RunFirstFrames();
     TidyPass(index);
     const auto call = passCallbacks[index];
-    for (Script* script : passes[index].scripts)
+    const std::vector<Script*>& scripts = passes[index].scripts;
+    for (std::size_t turn = 0; turn < scripts.size(); ++turn) {
+        Anticipate(scripts, turn);
+        Script* script = scripts[turn];
         if (script->running)
             Guarded(*script, [&] { (script->*call)(); });
+    }
+}
+
+void Scheduler::Anticipate(std::span<Script* const> scripts, std::size_t turn) {
+    if (turn + 2 < scripts.size()) {
+        const Script& later = *scripts[turn + 2];
+        Prefetch(&later, std::min(later.ComponentClass().size, prefetchedObject));
+    }
+    if (turn + 1 < scripts.size() && scripts[turn + 1]->running)
+        scripts[turn + 1]->Anticipate();
 }
 
 void Scheduler::TidyPass(int index) {

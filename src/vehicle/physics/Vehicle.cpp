@@ -16,12 +16,15 @@
 #include "vehicle/physics/modules/TransmissionModule.h"
 #include "vehicle/physics/wheel/GroundModule.h"
 #include "vehicle/physics/wheel/SuspensionModule.h"
+#include "vehicle/physics/wheel/VehicleWheel.h"
 #include "vehicle/physics/wheel/WheelAccess.h"
 #include "vehicle/physics/wheel/WheelModule.h"
 #include "vehicle/physics/wheel/WheelStatsAccess.h"
 
 #include "host/assets/Fields.h"
 #include "host/physics/RigidBody.h"
+#include "host/physics/WheelCollider.h"
+#include "host/system/Prefetch.h"
 
 namespace Trevant::Core {
 
@@ -77,6 +80,33 @@ void Vehicle::OnPhysicsStep() {
 
     Donuts();
     Drift();
+}
+
+// The step reads the body, the chassis, the main modules, and each wheel with its collider and their objects. With
+// many cars in the scene they are no longer in the cache when this car's turn comes.
+void Vehicle::Anticipate() const {
+    if (rigidbody)
+        host::Prefetch(rigidbody.Get(), sizeof(host::RigidBody));
+    host::Prefetch(&Owner(), sizeof(host::SceneObject));
+    if (chassis)
+        host::Prefetch(chassis.Get(), sizeof(VehicleChassis));
+    host::Prefetch(behaviour.get(), sizeof(BehaviourModule));
+    host::Prefetch(transmission.get(), sizeof(TransmissionModule));
+    host::Prefetch(steering.get(), sizeof(SteeringModule));
+    host::Prefetch(stability.get(), sizeof(StabilityModule));
+    host::Prefetch(frontSuspension.get(), sizeof(SuspensionModule));
+    host::Prefetch(rearSuspension.get(), sizeof(SuspensionModule));
+    for (const auto& wheel : wheels) {
+        const VehicleWheel* instance = wheel ? wheel->Instance.Get() : nullptr;
+        if (!instance)
+            continue;
+        host::Prefetch(instance, sizeof(VehicleWheel));
+        host::Prefetch(&instance->Owner(), sizeof(host::SceneObject));
+        if (const host::WheelCollider* collider = instance->Collider().Get()) {
+            host::Prefetch(collider, sizeof(host::WheelCollider));
+            host::Prefetch(&collider->Owner(), sizeof(host::SceneObject));
+        }
+    }
 }
 
 void Vehicle::OnLateFrame() {
