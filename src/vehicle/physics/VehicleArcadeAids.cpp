@@ -52,9 +52,10 @@ void Vehicle::ArcadeSteerHelpers() {
                           aids.ArcadeAngularSteerHelperIntensity();
     rigidbody->AddRelativeTorque(Vector3::up * impulse, ForceMode::Impulse);
 
-    // Carry the velocity round with the body. A larger jump is the heading wrapping, or a reset.
+    // Carry the velocity round with the body. The turn is taken the short way round, or the step in which the heading
+    // passes north would carry nothing, and a steady circle would creep northwards. A larger turn is a reset.
     const float heading = Transform().EulerAngles().y;
-    const float turned = heading - std::exchange(oldYEulerAngle, heading);
+    const float turned = host::DeltaAngle(std::exchange(oldYEulerAngle, heading), heading);
     if (std::abs(turned) < 10 && stats.groundedSteerWheelsCount == stats.steerWheelsCount) {
         const float carried = turned * aids.ArcadeLinearSteerHelperIntensity() * 0.5f;
         rigidbody->SetVelocity(Quaternion::AngleAxis(carried, Transform().Up()) * rigidbody->Velocity());

@@ -205,6 +205,31 @@ TEST_F(HandlingTest, HighBeamFlashesAndLatchesOnADoublePress) {
     EXPECT_FALSE(stats.isHighBeamHeadlightsOn);
 }
 
+TEST_F(HandlingTest, SteadyCircleKeepsItsCentre) {
+    Spawn();
+    InputsAccess::SetOverrideInputs(*car, true);
+    InputsAccess::SetDirection(*car, 1);
+    InputsAccess::SetFuelPedal(*car, 0.4f);
+    InputsAccess::SetSteeringWheel(*car, 1);
+    RunSeconds(30);
+    // The mean position over one whole lap is the circle's centre.
+    const auto centre = [&] {
+        host::Vector3 sum;
+        int frames = 0;
+        for (float turned = 0; std::abs(turned) < 360; ++frames) {
+            const float heading = Heading();
+            RunFrames(1);
+            turned += host::DeltaAngle(heading, Heading());
+            sum += car->Transform().Position();
+        }
+        return sum / static_cast<float>(frames);
+    };
+    const host::Vector3 first = centre();
+    RunSeconds(60);
+    const host::Vector3 last = centre();
+    EXPECT_LT(Distance(last, first), 0.3f) << "each lap carries the velocity all the way round";
+}
+
 TEST_F(HandlingTest, LowHandlingRateLoosensTheTail) {
     const auto slideAt = [&](float handlingRate) {
         NewWorld();
