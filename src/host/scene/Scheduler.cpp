@@ -72,20 +72,20 @@ void Scheduler::RunPass(Callback callback) {
     const auto call = passCallbacks[index];
     const std::vector<Script*>& scripts = passes[index].scripts;
     for (std::size_t turn = 0; turn < scripts.size(); ++turn) {
-        Anticipate(scripts, turn);
+        Anticipate(callback, scripts, turn);
         Script* script = scripts[turn];
         if (script->running)
             Guarded(*script, [&] { (script->*call)(); });
     }
 }
 
-void Scheduler::Anticipate(std::span<Script* const> scripts, std::size_t turn) {
+void Scheduler::Anticipate(Callback pass, std::span<Script* const> scripts, std::size_t turn) {
     if (turn + 2 < scripts.size()) {
         const Script& later = *scripts[turn + 2];
         Prefetch(&later, std::min(later.ComponentClass().size, prefetchedObject));
     }
     if (turn + 1 < scripts.size() && scripts[turn + 1]->running)
-        scripts[turn + 1]->Anticipate();
+        scripts[turn + 1]->Anticipate(pass);
 }
 
 void Scheduler::TidyPass(int index) {

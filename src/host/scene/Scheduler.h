@@ -59,7 +59,7 @@ private:
     };
 
     void TidyPass(int index);
-    static void Anticipate(std::span<Script* const> scripts, std::size_t turn);
+    static void Anticipate(Callback pass, std::span<Script* const> scripts, std::size_t turn);
     static void Resume(Task& task);
 
     std::array<Pass, passCount> passes;

@@ -36,9 +36,9 @@ public:
     /// The object's animator is about to pose its figure, and takes goals.
     virtual void OnPose() {}
 
-    /// Called just before the previous script's turn in a pass. A script whose turn reads much scattered state
-    /// starts loading it here (`host::Prefetch`), so that the wait overlaps that turn; it must not wait for it itself.
-    virtual void Anticipate() const {}
+    /// Called just before the previous script's turn in a pass. A script whose turn in that pass reads much scattered
+    /// state starts loading it here (`host::Prefetch`), so that the wait overlaps that turn; it must not wait for it.
+    virtual void Anticipate(Callback) const {}
 
     /// Runs a routine up to its first wait. It ends with this script, or when the owner is deactivated, but not when
     /// the script is merely disabled. On an inactive object nothing starts, and an error is logged.

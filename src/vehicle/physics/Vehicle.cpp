@@ -84,7 +84,9 @@ void Vehicle::OnPhysicsStep() {
 
 // The step reads the body, the chassis, the main modules, and each wheel with its collider and their objects. With
 // many cars in the scene they are no longer in the cache when this car's turn comes.
-void Vehicle::Anticipate() const {
+void Vehicle::Anticipate(host::Callback pass) const {
+    if (pass != host::Callback::PhysicsStep)
+        return;
     if (rigidbody)
         host::Prefetch(rigidbody.Get(), sizeof(host::RigidBody));
     host::Prefetch(&Owner(), sizeof(host::SceneObject));

@@ -344,7 +344,7 @@ protected:
     void OnEnable() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
-    void Anticipate() const override;
+    void Anticipate(host::Callback pass) const override;
     void OnLateFrame() override;
     void OnContactEnter(const host::Contact& contact) override;
     void OnContactExit(const host::Contact& contact) override;
