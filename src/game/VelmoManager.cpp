@@ -16,12 +16,17 @@ void VelmoManager::RampayaGit() {
     if (!target || !hedef)
         return;
 
+    // The car keeps its speed, and moves relative to itself as it did before: one that was driving forwards arrives
+    // driving up the run-up, not sliding across it.
     host::RigidBody& body = *target->GetComponent<host::RigidBody>();
+    const host::Quaternion turn = hedef->Rotation() * host::Inverse(target->Transform().Rotation());
+    const host::Vector3 velocity = turn * body.Velocity();
     body.SetAngularVelocity({});
     body.SetKinematic(true);
     target->Transform().SetPositionAndRotation(hedef->Position(), hedef->Rotation());
     body.SetAngularVelocity({});
     body.SetKinematic(false);
+    body.SetVelocity(velocity);
 }
 
 void VelmoManager::carSwap() {

@@ -9,6 +9,7 @@
 #include "host/graphics/MeshRenderer.h"
 #include "host/physics/RigidBody.h"
 #include "host/ui/Elements.h"
+#include "support/MathMatchers.h"
 
 namespace {
 
@@ -60,18 +61,24 @@ TEST_F(GameScriptsTest, SwappingStepsThroughTheCarsAndHandsOverTheControls) {
     EXPECT_LT(AccelerateTo(20), 10);
 }
 
-TEST_F(GameScriptsTest, GoingToTheRampKeepsTheSpeedButNotTheSpin) {
+// The car arrives moving as it moved before, relative to itself: a car sliding sideways to the east, or reversing
+// to the south, while it faced north, does the same facing east.
+TEST_F(GameScriptsTest, GoingToTheRampTurnsTheVelocityWithTheCarAndStopsTheSpin) {
     Spawn();
     const auto manager = Make<VelmoManager>();
     manager->vehicle = registry;
     manager->hedef = content::AddObject("Ramp", nullptr, {100, 0, 50}, {0, 90, 0})->Transform();
-    car->Rigidbody()->SetVelocity({10, 0, 0});
-    car->Rigidbody()->SetAngularVelocity({0, 3, 0});
+    for (const auto& [before, after] : {std::pair{Vector3(10, 1, 0), Vector3(0, 1, -10)}, {{0, 0, -16}, {-16, 0, 0}}}) {
+        car->Transform().SetPositionAndRotation({}, host::Quaternion::identity);
+        car->Rigidbody()->SetVelocity(before);
+        car->Rigidbody()->SetAngularVelocity({0, 3, 0});
 
-    manager->RampayaGit();
-    EXPECT_EQ(car->Rigidbody()->Velocity(), Vector3(10, 0, 0));
+        manager->RampayaGit();
+        EXPECT_THAT(car->Rigidbody()->Velocity(), IsNear(after, 1e-3f));
+        EXPECT_EQ(car->Rigidbody()->AngularVelocity(), Vector3());
+        EXPECT_EQ(car->Transform().Position(), manager->hedef->Position());
+    }
     RunFrames(2);
-    EXPECT_LT(host::Distance(car->Transform().Position(), manager->hedef->Position()), 0.5f);
     EXPECT_NEAR(Heading(), 90, 0.5f);
 }
 

@@ -4,6 +4,7 @@
 #include "content/ai/AiRoutes.h"
 #include "content/city/City.h"
 #include "content/city/FurnitureBuilder.h"
+#include "content/city/GroundBuilder.h"
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
@@ -37,15 +38,41 @@ namespace {
 
 constexpr float east = 90; // degrees
 
-// Between two crossings in the middle of town, clear of where traffic appears.
-constexpr Vector3 start{-20, 0, -street::laneOffset};
-
 // The runway lies in the meadow beyond the northern ring road.
 constexpr host::Rect runway{-330, 215, 660, 12};
 constexpr float runwayHeight = street::kerbHeight + 0.02f; // m
 constexpr float runUp = 130;                               // m
 constexpr float lampSpacing = 55;                          // m between the lamps along the runway's far side
 constexpr float lampSetBack = 1.5f;                        // m from the runway's edge to a lamp's post
+
+// The vehicles wait in bays on the runway, well east of where a jump comes down, facing along it. No traffic comes
+// there, so a hidden one never appears inside a car, and whichever is driven off has over 300 m of open runway ahead.
+// They stand in two rows of three lanes, the one on the left kept clear behind the trailer.
+constexpr float bayWidth = 3.8f;   // m
+constexpr float frontRow = 10;     // x of the middle of a bay, m
+constexpr float backRow = -35;     // m
+constexpr float trailerGap = 1.2f; // m between the truck's hitch and the trailer's coupling, to back across
+
+constexpr Vector3 Bay(float x, int lanesToTheRight) {
+    return {x, runwayHeight, runway.Center().y - bayWidth * static_cast<float>(lanesToTheRight)};
+}
+
+// The car on the right of the front row, whose lane is the one that traffic would keep to.
+constexpr Vector3 start = Bay(frontRow, 1);
+
+struct Parked {
+    const char* name;
+    Vector3 place;
+};
+constexpr Parked parked[] = {
+    {"Hatchback", Bay(backRow, 1)},
+    {"RallyCar", Bay(frontRow, 0)},
+    {"ElectricSaloon", Bay(backRow, 0)},
+    {"TowTruck", Bay(frontRow, -1)},
+};
+constexpr float truckHitch = 3.25f;     // m behind the truck's middle
+constexpr float trailerCoupling = 2.4f; // m ahead of the trailer's middle
+constexpr Vector3 trailerPlace = Bay(frontRow, -1) + Vector3::left * (truckHitch + trailerGap + trailerCoupling);
 
 /// Tells the vehicles' lamps when the city's day has turned to night.
 class Nightfall final : public host::Script {
@@ -70,12 +97,35 @@ void AddRunwayLamps(host::SceneObject& runwayObject, float rampFoot) {
     lamps.AddTo(runwayObject, StreetMaterials::OfWorld());
 }
 
+/// Lines a bay, open at its front, about the middle of what stands in it.
+void PaintBay(MeshBuilder& paint, Vector3 middle, float length) {
+    constexpr float lineWidth = 0.15f; // m
+    const float back = middle.x - length / 2, right = middle.z - bayWidth / 2;
+    for (const float side : {right, right + bayWidth})
+        paint.Floor({back, side - lineWidth / 2, length, lineWidth}, runwayHeight);
+    paint.Floor({back, right, lineWidth, bayWidth}, runwayHeight);
+}
+
+void PaintBays(host::SceneObject& runwayObject) {
+    constexpr float carBay = 6.0f; // m
+    constexpr float truckFront = frontRow + 3.5f, trailerBack = trailerPlace.x - 2.0f;
+    MeshBuilder paint;
+    paint.Paint(roadPaintColor);
+    PaintBay(paint, start, carBay);
+    for (const auto& [name, place] : parked)
+        if (place.z != trailerPlace.z)
+            PaintBay(paint, place, carBay);
+    PaintBay(paint, {(truckFront + trailerBack) / 2, 0, trailerPlace.z}, truckFront - trailerBack);
+    AddPaint("Bays", runwayObject, paint, StreetMaterials::OfWorld());
+}
+
 /// Returns the start of the run-up.
 host::Transform& AddRunway() {
     MeshBuilder shape;
     shape.Paint(Rgb(0x55575C)).Floor(runway, runwayHeight);
     const auto runwayObject = AddShape("Runway", {}, shape);
     AddSlab(*runwayObject, runway, runwayHeight);
+    PaintBays(*runwayObject);
 
     const Vector3 from{runway.x + 20, runwayHeight, runway.Center().y};
     const Vector3 rampFoot = from + Vector3::right * runUp;
@@ -84,20 +134,17 @@ host::Transform& AddRunway() {
     return AddObject("RampStart", {}, from + Vector3::up * 0.1f, {0, east, 0})->Transform();
 }
 
-/// All but the first wait, hidden, on the pavement by the start, where no traffic can be standing when they appear.
+/// All but the player's car wait hidden in their bays; the trailer stands behind the truck's, to be backed onto.
 std::vector<host::Ref<host::SceneObject>> AddParkedVehicles() {
-    constexpr Vector3 parking{-28, street::kerbHeight, -10.5f};
-    constexpr float trailerDistance = 5.65f; // m behind the truck, which puts its joint on the hitch
-    std::vector<host::Ref<host::SceneObject>> parked;
-    for (const auto& [name, place] :
-         {std::pair("Hatchback", 0), {"RallyCar", 8}, {"ElectricSaloon", 16}, {"TowTruck", 32}}) {
-        if (const auto vehicle = SpawnVehicle(name, parking + Vector3::right * place, east)) {
+    std::vector<host::Ref<host::SceneObject>> vehicles;
+    for (const auto& [name, place] : parked) {
+        if (const auto vehicle = SpawnVehicle(name, place, east)) {
             vehicle->Owner().SetActive(false);
-            parked.emplace_back(vehicle->Owner());
+            vehicles.emplace_back(vehicle->Owner());
         }
     }
-    SpawnVehicle("Trailer", parking + Vector3::right * (32 - trailerDistance), east);
-    return parked;
+    SpawnVehicle("Trailer", trailerPlace, east);
+    return vehicles;
 }
 
 /// The police keep to the middle of the road, where they pass between the queues.
