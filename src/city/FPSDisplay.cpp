@@ -28,7 +28,8 @@ void FPSDisplay::OnFrame() {
 host::Routine FPSDisplay::FPS() {
     while (true) {
         fps = accum / static_cast<float>(frames);
-        sFPS = std::isnan(fps) ? "NaN" : fmt::format("{:.{}f}", fps, host::Clamp(nbDecimal, 0, 10));
+        // Before a frame is counted the rate is 0 / 0, and a player would read "NaN" as a fault: show nothing.
+        sFPS = std::isnan(fps) ? "" : fmt::format("{:.{}f}", fps, host::Clamp(nbDecimal, 0, 10));
         color = ColorOf(fps);
         accum = 0.0f;
         frames = 0;

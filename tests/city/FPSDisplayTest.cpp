@@ -19,7 +19,7 @@ protected:
 TEST_F(FPSDisplayTest, ShowsTheRateInTheColourOfItsBand) {
     constexpr Color yellow{1, 0.92156863f, 0.015686275f};
     RunFrames(1);
-    EXPECT_EQ(Label().text, "NaN");
+    EXPECT_EQ(Label().text, "");
     EXPECT_EQ(Label().style.color, yellow);
 
     const struct {

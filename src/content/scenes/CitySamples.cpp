@@ -33,7 +33,8 @@ Ref<Camera> AddCamera(Ref<Transform> parent, Vector3 position, Vector3 eulerAngl
 
 void AddHint(std::string_view text) {
     const auto canvas = NewCanvas("Hint", canvasSize);
-    NewLabel("Text", *canvas, {Anchor::bottom, {0, 12}, Vector2{1200, 28}}, text, 17)->SetShadowColor(Color::black);
+    const auto label = NewLabel("Text", *canvas, {Anchor::bottom, {0, 14}, Vector2{1200, 28}}, text, 17);
+    label->SetBackdropColor(Color::black.WithAlpha(0.55f));
 }
 
 void AddSea() {

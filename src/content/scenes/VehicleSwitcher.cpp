@@ -13,9 +13,9 @@ namespace {
 
 host::Ref<host::Label> AddKeyList() {
     const auto canvas = host::NewCanvas("KeyHelp", canvasSize);
-    const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topLeft, {16, -14}, host::Vector2{320, 240}}, "",
-                                      14, host::Anchor::topLeft);
-    label->SetShadowColor(host::Color::black.WithAlpha(0.8f));
+    const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topLeft, {22, -20}, host::Vector2{360, 300}}, "",
+                                      17, host::Anchor::topLeft);
+    label->SetBackdropColor(host::Color::black.WithAlpha(0.55f));
     return label;
 }
 

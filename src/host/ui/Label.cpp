@@ -12,6 +12,7 @@ void Label::Describe(Fields& fields) {
     fields("alignment", alignment);
     fields("wraps", wraps);
     fields("shadowColor", shadowColor);
+    fields("backdropColor", backdropColor);
 }
 
 } // namespace host

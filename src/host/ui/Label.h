@@ -31,6 +31,10 @@ public:
     host::Color ShadowColor() const { return shadowColor; }
     void SetShadowColor(host::Color value) { shadowColor = value; }
 
+    /// A plate fitted round the text keeps it readable over pale ground too. There is none while this is clear.
+    host::Color BackdropColor() const { return backdropColor; }
+    void SetBackdropColor(host::Color value) { backdropColor = value; }
+
     void Describe(Fields& fields) override;
 
 private:
@@ -40,6 +44,7 @@ private:
     Vector2 alignment = Anchor::center;
     bool wraps = false;
     host::Color shadowColor = host::Color::clear;
+    host::Color backdropColor = host::Color::clear;
 };
 
 } // namespace host

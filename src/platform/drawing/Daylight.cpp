@@ -51,9 +51,4 @@ Daylight::Daylight(const host::Camera& camera) : zenith(camera.BackgroundColor()
     }
 }
 
-host::Color Daylight::SmokeTint() const {
-    const host::Vector3 light = Min((ambientSky + ambientEquator + sunLight) * 0.5f, host::Vector3::one);
-    return {std::sqrt(light.x), std::sqrt(light.y), std::sqrt(light.z)};
-}
-
 } // namespace platform

@@ -15,9 +15,6 @@ struct Daylight {
 
     bool CastsShadows() const { return shadowStrength > 0.0f; }
 
-    /// How a white cloud of smoke looks in it.
-    host::Color SmokeTint() const;
-
     // In linear values.
     host::Vector3 sunLight;
     host::Vector3 ambientSky;

@@ -224,6 +224,7 @@ void SceneGatherer::AddEffects(const Picture& picture) {
                               .mesh = &effects.Mesh(),
                               .range = effects.Add(*effect, view),
                               .lights = picture.lights.Reaching(bounds),
+                              .shadowed = picture.shadows != nullptr,
                               .twoSided = true,
                               .softDots = std::is_same_v<Effect, host::ParticleRenderer>};
         if (state.range.count > 0)

@@ -78,14 +78,14 @@ void SceneRenderer::Passes::Draw(const host::Camera& camera, const Framebuffer& 
 
     Clear(target, daylight.horizon);
     uniforms.Set(view, daylight, shadows);
-    surfaces.Paint(gatherer.Opaque(), daylight, lights);
+    surfaces.Paint(gatherer.Opaque(), lights);
     if (daylight.hasSky)
         sky.Paint(view, daylight);
 
     // The shader multiplies by alpha itself, so one rule serves blended and additive surfaces alike.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    surfaces.Paint(gatherer.Blended(), daylight, lights);
+    surfaces.Paint(gatherer.Blended(), lights);
     LeaveSceneState();
     Count();
 }

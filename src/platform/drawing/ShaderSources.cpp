@@ -79,7 +79,7 @@ uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;
 uniform vec4 finish; // smoothness, metallic, 1 to hide what is behind or 0 to add to it, waves per metre
 uniform vec4 waves;
-#if LIT
+#if LIT || SMOKE
 // For each: position and 1 / range squared; the cone's axis and offset, scaled to its soft edge; colour.
 uniform vec4 lights[3 * MOST_LIGHTS];
 // A loop that stops at the lights there are compiles to one pass of its body, where one unrolled for the most lights
@@ -117,7 +117,7 @@ float sunVisibility(vec3 world, vec3 n) {
 }
 #endif
 
-#if LIT
+#if LIT || SMOKE
 vec3 localLight(vec3 world, vec3 n, vec4 place, vec4 cone, vec4 color) {
     vec3 towards = place.xyz - world;
     float squaredDistance = dot(towards, towards) + 1e-4;
@@ -224,6 +224,20 @@ void main() {
     light += emission.rgb;
 #endif
     vec3 shown = toDisplay(light);
+#elif SMOKE
+    // A cloud scatters what reaches it from every side, so it takes the sky and the sun whichever way it faces, and
+    // each lamp as if it faced the lamp. In the shade of a roof only the sky's share is left.
+    vec3 world = fromEye + eye.xyz;
+    float sunlit = 1.0;
+#if SHADOWED
+    sunlit = sunVisibility(world, towardsSun.xyz);
+#endif
+    vec3 incoming = (ambientSky.rgb + ambientEquator.rgb + sunLight.rgb * sunlit) * 0.5;
+    for (int i = 0; i < 3 * lightCount; i += 3) {
+        vec3 towardsLamp = normalize(lights[i].xyz - world + vec3(0.0, 1e-4, 0.0));
+        incoming += localLight(world, towardsLamp, lights[i], lights[i + 1], lights[i + 2]);
+    }
+    vec3 shown = surface.rgb * sqrt(min(incoming, vec3(1.0)));
 #else
     vec3 shown = surface.rgb;
 #endif

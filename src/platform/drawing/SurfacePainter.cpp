@@ -31,6 +31,11 @@ bool IsGlossy(const host::Look& look) {
     return host::Max(look.smoothness, look.metallic) > leastGloss;
 }
 
+/// A cloud that hides what is behind it, as smoke and dust do; flames and sparks add light of their own.
+bool IsSmoke(const host::Material& material) {
+    return material.Shader().shading == host::Shading::Particle && material.Look().blend == host::Blend::Alpha;
+}
+
 SurfaceVariant VariantFor(const DrawState& state) {
     const host::Look& look = state.material->Look();
     const host::Shading shading = state.material->Shader().shading;
@@ -40,6 +45,8 @@ SurfaceVariant VariantFor(const DrawState& state) {
     variant.blended = look.blend != host::Blend::Opaque;
     variant.water = shading == host::Shading::Water;
     variant.lit = variant.water || shading == host::Shading::Lit;
+    variant.smoke = IsSmoke(*state.material);
+    variant.shadowed = variant.smoke && state.shadowed;
     if (variant.lit) {
         // With its gloss set to zero, an opaque surface comes out of the glossy variant as it would out of its own. A
         // blended one needs its own, since there gloss also decides how much of what is behind it shows.
@@ -54,13 +61,12 @@ void SetUniform(int location, const host::Vector4& value) {
     glUniform4fv(location, 1, &value.x);
 }
 
-void SetUniforms(const SurfaceProgram& program, const host::Material& material, const host::Color& smokeTint) {
+void SetUniforms(const SurfaceProgram& program, const host::Material& material) {
     const host::Look& look = material.Look();
-    const bool isSmoke = material.Shader().shading == host::Shading::Particle && look.blend == host::Blend::Alpha;
     const float hides = look.blend == host::Blend::Additive ? 0.0f : 1.0f;
     const float gloss = IsGlossy(look) ? 1.0f : 0.0f;
 
-    SetUniform(program.tint, host::ToVector4(isSmoke ? look.color * smokeTint : look.color));
+    SetUniform(program.tint, host::ToVector4(look.color));
     SetUniform(program.tiling, {look.tiling.x, look.tiling.y, look.offset.x, look.offset.y});
     SetUniform(program.emission, Extend(ToLinear(look.emission)));
     SetUniform(program.finish,
@@ -80,8 +86,7 @@ SurfacePainter::SurfacePainter(const ShadowMap& shadows)
     softDot.Upload(SoftDot(), host::TextureWrap::Clamp, host::TextureFilter::Smooth, false);
 }
 
-void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const LocalLights& lights) {
-    const host::Color smokeTint = daylight.SmokeTint();
+void SurfacePainter::Paint(DrawList& list, const LocalLights& lights) {
     shadows.Bind(SurfaceProgram::shadowUnit);
     // Textures are uploaded through the active unit, which must not be the shadow map's.
     glActiveTexture(GL_TEXTURE0 + SurfaceProgram::colorUnit);
@@ -92,8 +97,8 @@ void SurfacePainter::Paint(DrawList& list, const Daylight& daylight, const Local
         const DrawState& state = *batch.state;
         const SurfaceVariant variant = VariantFor(state);
         const SurfaceProgram& program = programs.Use(variant);
-        SetUniforms(program, *state.material, smokeTint);
-        if (variant.lit) {
+        SetUniforms(program, *state.material);
+        if (variant.lit || variant.smoke) {
             glUniform4fv(program.lights, 3 * LocalLights::mostPerDraw,
                          &lights.UniformsOf(state.lights).front().place.x);
             glUniform1i(program.lightCount, std::popcount(state.lights));

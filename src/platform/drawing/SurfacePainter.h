@@ -15,7 +15,7 @@ public:
     /// The map must outlive it.
     explicit SurfacePainter(const ShadowMap& shadows);
 
-    void Paint(DrawList& list, const Daylight& daylight, const LocalLights& lights);
+    void Paint(DrawList& list, const LocalLights& lights);
 
     void DropDestroyedTextures() { textures.DropDestroyed(); }
 

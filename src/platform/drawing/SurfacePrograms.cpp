@@ -11,10 +11,10 @@ namespace {
 
 std::string DefinitionsOf(const SurfaceVariant& variant) {
     return fmt::format(
-        "#define LIT {:d}\n#define WATER {:d}\n#define GLOSSY {:d}\n#define SHADOWED {:d}\n"
+        "#define LIT {:d}\n#define SMOKE {:d}\n#define WATER {:d}\n#define GLOSSY {:d}\n#define SHADOWED {:d}\n"
         "#define COLOR_MAP {:d}\n#define EMISSION_MAP {:d}\n#define BLENDED {:d}\n#define MOST_LIGHTS {}\n",
-        variant.lit, variant.water, variant.glossy, variant.shadowed, variant.colorMap, variant.emissionMap,
-        variant.blended, LocalLights::mostPerDraw);
+        variant.lit, variant.smoke, variant.water, variant.glossy, variant.shadowed, variant.colorMap,
+        variant.emissionMap, variant.blended, LocalLights::mostPerDraw);
 }
 
 } // namespace

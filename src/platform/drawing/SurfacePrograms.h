@@ -11,6 +11,7 @@ namespace platform {
 /// does not need is left out when the shader is compiled.
 struct SurfaceVariant {
     bool lit = false;
+    bool smoke = false; // unlit, but shaded by the light where it drifts
     bool water = false;
     bool glossy = false;
     bool shadowed = false;

@@ -7,6 +7,9 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Label.h"
 
+#include <optional>
+#include <span>
+
 namespace platform {
 namespace {
 
@@ -17,9 +20,31 @@ constexpr float shadowDistance = 0.06f;  // ems, and at least a pixel
 constexpr float sizeSteps = 4;           // sizes for each pixel of the em that the atlas tells apart
 constexpr float overlayCornerRadius = 6; // pixels
 constexpr float overlayEdgeWidth = 1;    // pixels
+constexpr float backdropMargin = 0.45f;  // ems round the text
+constexpr float ascent = 0.95f;          // ems above the baseline
+constexpr float descent = 0.3f;          // ems below it
 
 bool IsUpright(const host::Layout& layout) {
     return layout.right.y == 0 && layout.up.x == 0;
+}
+
+/// The rectangle that the set glyphs cover, in the element's units, with a margin; none for blank text.
+std::optional<host::Rect> BoundsOf(std::span<const PlacedGlyph> glyphs) {
+    std::optional<host::Rect> bounds;
+    float margin = 0;
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.isSpace)
+            continue;
+        const float size = glyph.style.size;
+        const host::Rect box = host::Rect::FromMinMax({glyph.pen.x, glyph.pen.y - descent * size},
+                                                      {glyph.pen.x + glyph.advance, glyph.pen.y + ascent * size});
+        bounds = bounds ? host::Rect::FromMinMax(Min(bounds->Min(), box.Min()), Max(bounds->Max(), box.Max())) : box;
+        margin = host::Max(margin, backdropMargin * size);
+    }
+    if (bounds)
+        bounds =
+            host::Rect::FromMinMax(bounds->Min() - Vector2{margin, margin}, bounds->Max() + Vector2{margin, margin});
+    return bounds;
 }
 
 } // namespace
@@ -51,6 +76,12 @@ void InterfaceRenderer::Draw(const host::Label& label, const host::Layout& layou
     const host::TextStyle style{.size = label.FontSize(), .color = label.ShownColor(), .bold = label.Bold()};
     const auto glyphs = typesetter.Set({label.Text(), style, layout.rect, label.Alignment(), label.Wraps()});
 
+    if (const host::Color backdrop = label.BackdropColor(); backdrop.a > 0)
+        if (const std::optional<host::Rect> bounds = BoundsOf(glyphs)) {
+            host::Layout plate = layout;
+            plate.rect = *bounds;
+            DrawPlain({backdrop, backdropMargin * style.size}, plate);
+        }
     if (const host::Color shadow = label.ShadowColor(); shadow.a > 0) {
         const float distance = host::Max(1.0f, host::Round(style.size * layout.up.Magnitude() * shadowDistance));
         host::Layout behind = layout;

@@ -261,6 +261,29 @@ TEST_F(SceneRendererTest, ParticlesAndTrailsShow) {
     EXPECT_THAT(Seen({0, -1, 5}), LooksLike(Color::red));
 }
 
+TEST_F(SceneRendererTest, SmokeTakesTheLightOfWhereItDrifts) {
+    AddFloor();
+    camera->Transform().SetPositionAndRotation({0, 6, 0}, Quaternion::Euler(25, 0, 0));
+    AddLight(LightType::Directional, {}, {45, 90, 0});
+    const Ref<Material> smoke = Create<Material>(Look{.color = Color::white, .blend = Blend::Alpha}, shaders::particle);
+    for (const float x : {-3.0f, 3.0f}) {
+        const Ref<ParticleSystem> puff = ParticleSystem::AddTo(*SceneObject::Create("Puff"), smoke);
+        puff->Transform().SetPosition({x, -1, 15});
+        puff->Main().speed = {};
+        puff->Emission().burst = 5;
+    }
+    RunFrames(1);
+    Draw();
+    const Color open = Seen({-3, -1, 15});
+    EXPECT_THAT(Seen({3, -1, 15}), LooksLike(open));
+
+    // A roof over the left puff, high enough to leave the right one in the sun.
+    AddCard({-7, 3, 15}, 4, Create<Material>())->Transform().SetEulerAngles({90, 0, 0});
+    Draw();
+    EXPECT_LT(Seen({-3, -1, 15}).g, open.g * 0.8f);
+    EXPECT_THAT(Seen({3, -1, 15}), LooksLike(open));
+}
+
 TEST_F(SceneRendererTest, CameraRendersIntoATextureThatCanBeRead) {
     AddCard({0, 1, 3}, 2, Unlit({.color = Color::green}));
     const Ref<RenderTexture> texture = Create<RenderTexture>(8, 8, 72);

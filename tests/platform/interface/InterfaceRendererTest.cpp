@@ -101,6 +101,20 @@ TEST_F(InterfaceRendererTest, TextIsAlignedAndWrapsBetweenWords) {
     EXPECT_LT(Distance(wrapped.Center(), {50, 50}), 2);
 }
 
+TEST_F(InterfaceRendererTest, ABackdropFitsRoundTheTextAlone) {
+    const auto label = NewLabel("Label", *canvas, {}, "HH", 20);
+    const Rect text = Ink();
+    label->SetBackdropColor(Color::red);
+    const Rect plate = Ink();
+    EXPECT_TRUE(plate.Contains(text.Min()) && plate.Contains(text.Max() - Vector2{1, 1}));
+    EXPECT_NEAR(plate.width, text.width + 22, 6) << "a margin of about half an em on each side";
+    EXPECT_LT(plate.height, 50) << "fitted to the line, not to the element";
+    EXPECT_LT(Distance(plate.Center(), text.Center()), 3);
+
+    label->SetText(" ");
+    EXPECT_LE(Ink().width, 0) << "blank text has no plate";
+}
+
 TEST_F(InterfaceRendererTest, TextSurvivesTheAtlasFillingUpInTheMiddleOfAFrame) {
     NewLabel("Before", *canvas, {}, "Before", 20, Anchor::top);
     const auto flood = NewLabel("Flood", *canvas, {Anchor::top, {0, 1000}, Vector2{}}, "", 250);
