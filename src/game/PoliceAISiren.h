@@ -19,6 +19,8 @@ public:
     using LightRenderers = std::vector<LightRenderer>;
 
     void Restart();
+    /// Turns the siren on or off, as its key does.
+    void Switch() { isSirenOn = !isSirenOn; }
     /// Destroys the sound sources.
     void Initialize();
 

@@ -9,6 +9,7 @@
 #include "content/city/Traffic.h"
 #include "content/hud/ButtonShortcut.h"
 #include "content/hud/CanvasSize.h"
+#include "content/hud/DeviceHints.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/scenes/DrivingScene.h"
@@ -18,6 +19,7 @@
 
 #include "city/FPSDisplay.h"
 #include "city/daynight/DayNight.h"
+#include "game/PoliceAISiren.h"
 #include "game/VelmoManager.h"
 
 #include "vehicle/core/VehicleManager.h"
@@ -28,6 +30,9 @@
 #include "host/ui/Elements.h"
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <span>
 
 namespace content {
 
@@ -110,10 +115,24 @@ void AddPatrol() {
 }
 
 /// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.
-constexpr host::Key swapKey = host::Key::V;
-constexpr host::Key rampKey = host::Key::P;
-constexpr host::GamepadControl swapPadButton = host::GamepadControl::LeftStickButton;
-constexpr host::GamepadControl rampPadButton = host::GamepadControl::RightStickButton;
+/// Each stick's click serves two buttons, by a tap and by a hold. The day and the siren listen to their own keys, N and
+/// H, so their buttons take none.
+struct Shortcut {
+    host::Key key;
+    host::GamepadControl padButton;
+    PadPress press;
+};
+constexpr Shortcut swapShortcut{host::Key::V, host::GamepadControl::LeftStickButton, PadPress::Tap};
+constexpr Shortcut rampShortcut{host::Key::P, host::GamepadControl::RightStickButton, PadPress::Tap};
+constexpr Shortcut nightShortcut{host::Key::None, host::GamepadControl::LeftStickButton, PadPress::Hold};
+constexpr Shortcut sirenShortcut{host::Key::None, host::GamepadControl::RightStickButton, PadPress::Hold};
+
+std::string HintLine(std::span<const std::pair<std::string_view, std::string_view>> hints) {
+    std::string text;
+    for (const auto& [control, action] : hints)
+        text += fmt::format("{}<b>{}</b> {}", text.empty() ? "" : "   ", control, action);
+    return text;
+}
 
 void AddKeyHelp(const host::Canvas& canvas) {
     const std::pair<std::string_view, std::string_view> keys[] = {
@@ -125,27 +144,45 @@ void AddKeyHelp(const host::Canvas& canvas) {
         {"L", "lights"},
         {"N", "night"},
         {"H", "siren"},
-        {host::KeyName(swapKey), "next car"},
-        {host::KeyName(rampKey), "ramp"},
+        {host::KeyName(swapShortcut.key), "next car"},
+        {host::KeyName(rampShortcut.key), "ramp"},
     };
-    std::string text;
-    for (const auto& [key, action] : keys)
-        text += fmt::format("{}<b>{}</b> {}", text.empty() ? "" : "   ", key, action);
+    const std::pair<std::string_view, std::string_view> padButtons[] = {
+        {"Triggers", "drive"},  {"East", "handbrake"}, {"South", "nitrous"}, {"North", "camera"},  {"Select", "reset"},
+        {"D-pad up", "lights"}, {"L3", "next car"},    {"R3", "ramp"},       {"hold L3", "night"}, {"hold R3", "siren"},
+    };
 
     const auto band =
         host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{940, 30}}}, {0, 0, 0, 0.45f}, 8);
-    host::NewLabel("Text", *band, {}, text, 15);
+    const auto hints = band->Owner().AddComponent<DeviceHints>();
+    hints->label = host::NewLabel("Text", *band, {}, "", 15);
+    hints->keyboardText = HintLine(keys);
+    hints->gamepadText = HintLine(padButtons);
+}
+
+void AddButton(const host::Canvas& canvas, int row, std::string name, std::string_view caption,
+               const Shortcut& shortcut, std::function<void()> onClick) {
+    // As tall as the smallest of the touch controls, so that a thumb finds them too.
+    constexpr host::Vector2 size{132, 56};
+    constexpr float gap = 8;
+    const host::Vector2 position{-12, -12 - static_cast<float>(row) * (size.y + gap)};
+    const auto button =
+        host::NewButton(std::move(name), canvas, {host::Anchor::topRight, position, size}, caption, std::move(onClick));
+    AddShortcut(*button, shortcut.key, shortcut.padButton, shortcut.press);
 }
 
 void AddInterface(host::Ref<VelmoManager> manager) {
     const auto canvas = host::NewCanvas("CityInterface", canvasSize);
-    const host::Vector2 buttonSize{132, 44};
-    const auto swap = host::NewButton("SwapButton", *canvas, {host::Anchor::topRight, {-12, -12}, buttonSize},
-                                      "Next car", [manager] { manager->carSwap(); });
-    AddShortcut(*swap, swapKey, swapPadButton);
-    const auto ramp = host::NewButton("RampButton", *canvas, {host::Anchor::topRight, {-12, -64}, buttonSize},
-                                      "To the ramp", [manager] { manager->RampayaGit(); });
-    AddShortcut(*ramp, rampKey, rampPadButton);
+    AddButton(*canvas, 0, "SwapButton", "Next car", swapShortcut, [manager] { manager->carSwap(); });
+    AddButton(*canvas, 1, "RampButton", "To the ramp", rampShortcut, [manager] { manager->RampayaGit(); });
+    AddButton(*canvas, 2, "NightButton", "Night", nightShortcut, [] {
+        if (const auto dayNight = host::Scene::FindComponent<Carvik::DayNight>())
+            dayNight->degis();
+    });
+    AddButton(*canvas, 3, "SirenButton", "Siren", sirenShortcut, [] {
+        if (const auto siren = host::Scene::FindComponent<Trevant::Demo::PoliceAISiren>())
+            siren->Switch();
+    });
     if (!host::Application::IsMobile())
         AddKeyHelp(*canvas);
     canvas->Owner().AddComponent<Carvik::FPSDisplay>()->startRect = {8, 8, 80, 40};
