@@ -21,6 +21,7 @@ public:
     void Restart();
     /// Turns the siren on or off, as its key does.
     void Switch() { isSirenOn = !isSirenOn; }
+    bool IsSirenOn() const { return isSirenOn; }
     /// Destroys the sound sources.
     void Initialize();
 

@@ -7,8 +7,8 @@
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
-#include "content/hud/ButtonShortcut.h"
 #include "content/hud/CanvasSize.h"
+#include "content/hud/CornerButtons.h"
 #include "content/hud/DeviceHints.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
@@ -31,7 +31,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <span>
 
 namespace content {
@@ -117,11 +116,6 @@ void AddPatrol() {
 /// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.
 /// Each stick's click serves two buttons, by a tap and by a hold. The day and the siren listen to their own keys, N and
 /// H, so their buttons take none.
-struct Shortcut {
-    host::Key key;
-    host::GamepadControl padButton;
-    PadPress press;
-};
 constexpr Shortcut swapShortcut{host::Key::V, host::GamepadControl::LeftStickButton, PadPress::Tap};
 constexpr Shortcut rampShortcut{host::Key::P, host::GamepadControl::RightStickButton, PadPress::Tap};
 constexpr Shortcut nightShortcut{host::Key::None, host::GamepadControl::LeftStickButton, PadPress::Hold};
@@ -160,26 +154,15 @@ void AddKeyHelp(const host::Canvas& canvas) {
     hints->gamepadText = HintLine(padButtons);
 }
 
-void AddButton(const host::Canvas& canvas, int row, std::string name, std::string_view caption,
-               const Shortcut& shortcut, std::function<void()> onClick) {
-    // As tall as the smallest of the touch controls, so that a thumb finds them too.
-    constexpr host::Vector2 size{132, 56};
-    constexpr float gap = 8;
-    const host::Vector2 position{-12, -12 - static_cast<float>(row) * (size.y + gap)};
-    const auto button =
-        host::NewButton(std::move(name), canvas, {host::Anchor::topRight, position, size}, caption, std::move(onClick));
-    AddShortcut(*button, shortcut.key, shortcut.padButton, shortcut.press);
-}
-
 void AddInterface(host::Ref<VelmoManager> manager) {
     const auto canvas = host::NewCanvas("CityInterface", canvasSize);
-    AddButton(*canvas, 0, "SwapButton", "Next car", swapShortcut, [manager] { manager->carSwap(); });
-    AddButton(*canvas, 1, "RampButton", "To the ramp", rampShortcut, [manager] { manager->RampayaGit(); });
-    AddButton(*canvas, 2, "NightButton", "Night", nightShortcut, [] {
+    AddCornerButton(*canvas, 0, "SwapButton", "Next car", swapShortcut, [manager] { manager->carSwap(); });
+    AddCornerButton(*canvas, 1, "RampButton", "To the ramp", rampShortcut, [manager] { manager->RampayaGit(); });
+    AddCornerButton(*canvas, 2, "NightButton", "Night", nightShortcut, [] {
         if (const auto dayNight = host::Scene::FindComponent<Carvik::DayNight>())
             dayNight->degis();
     });
-    AddButton(*canvas, 3, "SirenButton", "Siren", sirenShortcut, [] {
+    AddCornerButton(*canvas, 3, "SirenButton", "Siren", sirenShortcut, [] {
         if (const auto siren = host::Scene::FindComponent<Trevant::Demo::PoliceAISiren>())
             siren->Switch();
     });

@@ -1,6 +1,7 @@
 #include "content/scenes/VehicleSwitcher.h"
 
 #include "content/hud/CanvasSize.h"
+#include "content/hud/CornerButtons.h"
 
 #include "game/TrevantDemo.h"
 
@@ -19,6 +20,18 @@ host::Ref<host::Label> AddKeyList() {
     return label;
 }
 
+/// For the gamepad and the touch screen, which have no V, B or Escape. The clicks of the sticks are free here.
+void AddButtons(host::Ref<Trevant::Demo::TrevantDemo> demo) {
+    using enum host::GamepadControl;
+    const auto canvas = host::NewCanvas("VehicleButtons", canvasSize);
+    AddCornerButton(*canvas, 0, "NextButton", "Next car", {.padButton = LeftStickButton}, [demo] { demo->Step(1); });
+    AddCornerButton(*canvas, 1, "PreviousButton", "Previous car", {.padButton = RightStickButton},
+                    [demo] { demo->Step(-1); });
+    if (demo->tutorialText)
+        AddCornerButton(*canvas, 2, "HelpButton", "Key help", {.padButton = LeftStickButton, .press = PadPress::Hold},
+                        [demo] { demo->ToggleHelp(); });
+}
+
 } // namespace
 
 void AddVehicleSwitcher() {
@@ -26,6 +39,7 @@ void AddVehicleSwitcher() {
     // A phone has no keys to list, and its touch controls take the corners.
     if (!host::Application::IsMobile())
         demo->tutorialText = AddKeyList();
+    AddButtons(demo);
 }
 
 } // namespace content
