@@ -14,6 +14,7 @@
 
 #include "host/graphics/Screen.h"
 #include "host/ui/Elements.h"
+#include "host/ui/Label.h"
 
 #include "host/input/Devices.h"
 #include "support/Keys.h"
@@ -79,6 +80,23 @@ TEST_F(CitySceneTest, KeysAndStickClicksWorkTheTwoButtons) {
     EXPECT_TRUE(dayNight->isNight);
     EXPECT_TRUE(siren->IsSirenOn());
     EXPECT_EQ(Trevant::Toolkit::Manager()->PlayerVehicle()->Owner().Name(), "Rally Car");
+}
+
+TEST_F(CitySceneTest, TheHintsNameTheButtonsOfTheDeviceLastUsed) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const auto hints = host::Scene::Find("KeyHelp")->Transform().Find("Text")->GetComponent<host::Label>();
+    const auto use = [&](const std::function<void(bool)>& press) {
+        press(true);
+        RunFrames(2);
+        press(false);
+        RunFrames(2);
+        return hints->Text();
+    };
+    EXPECT_THAT(hints->Text(), testing::HasSubstr("<b>W A S D</b> drive"));
+    EXPECT_THAT(use([&](bool down) { pad.Feed(GamepadControl::RightTrigger, down); }),
+                testing::HasSubstr("<b>L3</b> next car"));
+    EXPECT_THAT(use([](bool down) { down ? Press(host::Key::W) : Release(host::Key::W); }),
+                testing::HasSubstr("<b>W A S D</b> drive"));
 }
 
 // What the README lists for the keyboard, a gamepad and a thumb can do too. The gears, which only a manual gearbox

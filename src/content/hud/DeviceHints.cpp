@@ -13,10 +13,12 @@ using ::Utilities::Inputs::InputSource;
 void DeviceHints::OnFrame() {
     const bool gamepad = InputsManager::LastDefaultInputSource() == InputSource::Gamepad;
     const std::string* text = gamepad ? &gamepadText : &keyboardText;
-    if (label && text != shown) {
-        label->SetText(*text);
-        shown = text;
-    }
+    if (!label || text == shown)
+        return;
+    if (keyboardText.empty())
+        keyboardText = label->Text();
+    label->SetText(*text);
+    shown = text;
 }
 
 void DeviceHints::Describe(host::Fields& fields) {

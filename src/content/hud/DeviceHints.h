@@ -15,7 +15,8 @@ namespace content {
 class DeviceHints final : public host::Script {
 public:
     host::Ref<host::Label> label;
-    std::string keyboardText;
+    std::string keyboardText; // empty keeps what the label held before the gamepad's text
+
     std::string gamepadText;
 
     void Describe(host::Fields& fields) override;

@@ -142,9 +142,9 @@ void AddSwitches(MobileInputPreset& layout) {
     layout.SetLightSwitch(add({"Lights", "LIGHTS", 17, amber}));
     layout.SetHighBeamLightSwitch(add({"HighBeam", "HIGH", 17, blue}));
     layout.SetInteriorLightSwitch(add({"CabinLight", "CABIN", 17, amber}));
-    layout.SetLeftSideSignalSwitch(add({"LeftSignal", "◀", 26, green}));
+    layout.SetLeftSideSignalSwitch(add({"LeftSignal", "◀ IND", 17, green}));
     layout.SetHazardLightsSwitch(add({"Hazards", "HAZARD", 17, red}));
-    layout.SetRightSideSignalSwitch(add({"RightSignal", "▶", 26, green}));
+    layout.SetRightSideSignalSwitch(add({"RightSignal", "IND ▶", 17, green}));
     layout.SetEngineStartSwitch(add({"Engine", "ENGINE", 17, faintText}));
     layout.SetLaunchControlSwitch(add({"LaunchControl", "LAUNCH", 17, faintText}));
     layout.SetClutchPedal(add({"Clutch", "CLUTCH", 17, faintText}));

@@ -141,13 +141,14 @@ void AddKeyHelp(const host::Canvas& canvas) {
         {host::KeyName(swapShortcut.key), "next car"},
         {host::KeyName(rampShortcut.key), "ramp"},
     };
+    // As long as the keys' line, so it names fewer: the clicks of the sticks are the least easy to guess.
     const std::pair<std::string_view, std::string_view> padButtons[] = {
-        {"Triggers", "drive"},  {"East", "handbrake"}, {"South", "nitrous"}, {"North", "camera"},  {"Select", "reset"},
-        {"D-pad up", "lights"}, {"L3", "next car"},    {"R3", "ramp"},       {"hold L3", "night"}, {"hold R3", "siren"},
+        {"Triggers", "drive"}, {"East", "handbrake"},          {"North", "camera"},
+        {"Select", "reset"},   {"L3", "next car, held night"}, {"R3", "ramp, held siren"},
     };
 
     const auto band =
-        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{940, 30}}}, {0, 0, 0, 0.45f}, 8);
+        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{920, 30}}}, {0, 0, 0, 0.45f}, 8);
     const auto hints = band->Owner().AddComponent<DeviceHints>();
     hints->label = host::NewLabel("Text", *band, {}, "", 15);
     hints->keyboardText = HintLine(keys);

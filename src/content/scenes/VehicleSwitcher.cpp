@@ -2,6 +2,7 @@
 
 #include "content/hud/CanvasSize.h"
 #include "content/hud/CornerButtons.h"
+#include "content/hud/DeviceHints.h"
 
 #include "game/TrevantDemo.h"
 
@@ -12,11 +13,22 @@ namespace content {
 
 namespace {
 
+/// The switcher fills it with the keys; a gamepad, once used, puts its own buttons there.
 host::Ref<host::Label> AddKeyList() {
     const auto canvas = host::NewCanvas("KeyHelp", canvasSize);
     const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topLeft, {16, -14}, host::Vector2{320, 240}}, "",
                                       14, host::Anchor::topLeft);
     label->SetShadowColor(host::Color::black.WithAlpha(0.8f));
+    const auto hints = canvas->Owner().AddComponent<DeviceHints>();
+    hints->label = label;
+    hints->gamepadText = "Change vehicle: left or right stick click\r\n"
+                         "Steer left & right: left stick\r\n"
+                         "Fuel pedal: right trigger\r\n"
+                         "Brake pedal: left trigger\r\n"
+                         "Handbrake: east button\r\n"
+                         "Clutch pedal: west button\r\n"
+                         "Change camera: north button\r\n"
+                         "Hide/Show tutorial: hold the left stick click";
     return label;
 }
 
