@@ -192,6 +192,12 @@ TEST_F(HudTest, AThumbSlidesFromThrottleToBrakeAndFromSideToSide) {
         throttleReleased |= inputs.FuelPedalWasReleased;
     EXPECT_FALSE(throttleReleased);
     EXPECT_EQ(inputs.BrakePedal, 0);
+
+    // The handbrake stands in front of the pedals' empty corner above the brake.
+    Screen().FeedDown(3, PlaceOf(layout->Handbrake()));
+    RunFrames(1);
+    EXPECT_EQ(inputs.Handbrake, 1);
+    EXPECT_EQ(inputs.BrakePedal, 0);
 }
 
 TEST_F(HudTest, AStickFeedsTwoInputsButNoButton) {
