@@ -56,7 +56,8 @@ void AddInputs() {
     AddButton("Gear Shift Up", {Key::E, RightShoulder});
     AddButton("Gear Shift Down", {Key::Q, LeftShoulder});
     AddButton("NOS Boost", {Key::LeftShift, ButtonSouth});
-    AddButton("Switch Launch Control", {Key::G});
+    // The engine's switch works only once it has stalled, so its button arms launch control too.
+    AddButton("Switch Launch Control", {Key::G, StartButton});
     AddButton("Reset Vehicle", {Key::R, SelectButton});
 
     AddButton("Change Camera", {Key::C, ButtonNorth});
@@ -64,12 +65,14 @@ void AddInputs() {
     AddAxis("Camera Sideways", {Key::Numpad6, RightStickRight}, {Key::Numpad4, RightStickLeft});
 
     AddButton("Switch Light", {Key::L, DpadUp});
-    AddButton("Switch High Beam Light", {Key::K});
-    AddButton("Switch Interior Light", {Key::I});
+    // Pushing the steering stick forward is the lever of a real car: held it flashes, twice it stays on.
+    AddButton("Switch High Beam Light", {Key::K, LeftStickUp});
+    AddButton("Switch Interior Light", {Key::I, LeftStickDown});
     AddButton("Switch Left Side Signal Light", {Key::Z, DpadLeft});
     AddButton("Switch Right Side Signal Light", {Key::X, DpadRight});
     AddButton("Switch Hazard Lights", {Key::J, DpadDown});
-    AddButton("Switch Trailer Link", {Key::T});
+    // No vehicle has both nitrous and a hitch.
+    AddButton("Switch Trailer Link", {Key::T, ButtonSouth});
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void PoliceAISiren::OnFrame() {
 
 void PoliceAISiren::Calculations() {
     if (::Utilities::Inputs::InputsManager::InputKeyDown(sirenKey))
-        isSirenOn = !isSirenOn;
+        Switch();
 
     // The cycle has eight parts. Every other one is dark; the first half is blue's and the second is red's.
     const double cycles = host::Time::PreciseNow() / (sirenPeriod != 0 ? sirenPeriod : 1);

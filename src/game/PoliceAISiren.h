@@ -19,6 +19,9 @@ public:
     using LightRenderers = std::vector<LightRenderer>;
 
     void Restart();
+    /// Turns the siren on or off, as its key does.
+    void Switch() { isSirenOn = !isSirenOn; }
+    bool IsSirenOn() const { return isSirenOn; }
     /// Destroys the sound sources.
     void Initialize();
 

@@ -90,22 +90,32 @@ const VehicleManager::Vehicles& TrevantDemo::Choices() const {
     return activeVehicles.empty() && followAI ? Manager()->AIVehicles() : activeVehicles;
 }
 
+bool TrevantDemo::CanSwitch() {
+    return !HasInternalErrors() && IsSetupDone() && vehiclesCount > 1 && Manager() && !Choices().empty();
+}
+
 void TrevantDemo::OnFrame() {
-    if (HasInternalErrors() || !IsSetupDone() || vehiclesCount <= 1 || !Manager() || Choices().empty())
+    if (!CanSwitch())
         return;
 
-    if (tutorialText && WasPressed(host::Key::Escape, host::KeyCode::Escape))
-        tutorialText->Owner().SetActive(!tutorialText->Owner().ActiveSelf());
+    if (WasPressed(host::Key::Escape, host::KeyCode::Escape))
+        ToggleHelp();
+    Step(WasPressed(host::Key::V, host::KeyCode::V) - WasPressed(host::Key::B, host::KeyCode::B));
+}
 
-    const bool next = WasPressed(host::Key::V, host::KeyCode::V);
-    const bool previous = WasPressed(host::Key::B, host::KeyCode::B);
-    if (!next && !previous)
+void TrevantDemo::Step(int by) {
+    if (by == 0 || !CanSwitch())
         return;
 
     const int count = static_cast<int>(Choices().size());
-    playerVehicleIndex = (playerVehicleIndex + next - previous + count) % count;
+    playerVehicleIndex = ((playerVehicleIndex + by) % count + count) % count;
     Manager()->SetPlayerTarget(Choices()[playerVehicleIndex]);
     Manager()->RefreshPlayer();
+}
+
+void TrevantDemo::ToggleHelp() {
+    if (tutorialText && CanSwitch())
+        tutorialText->Owner().SetActive(!tutorialText->Owner().ActiveSelf());
 }
 
 void TrevantDemo::Describe(host::Fields& fields) {

@@ -16,6 +16,11 @@ public:
 
     void Describe(host::Fields& fields) override;
 
+    /// Steps that many vehicles on, or back for a negative number, as V and B do.
+    void Step(int by);
+    /// Shows or hides the key help, as Escape does.
+    void ToggleHelp();
+
     host::Ref<host::Label> tutorialText; // optional
     int playerVehicleIndexAtStart = 0;   // where the stepping starts from
     bool followAI = true;                // when there is nothing to drive, step through the AI vehicles
@@ -25,6 +30,8 @@ private:
     void OnFrame() override;
 
     void ShowKeys();
+    /// Whether there is more than one vehicle to switch between.
+    bool CanSwitch();
     /// The vehicles to step through.
     const VehicleManager::Vehicles& Choices() const;
 

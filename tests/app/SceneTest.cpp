@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <sstream>
 
@@ -64,6 +65,41 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EverySceneTest, testing::Range<std::size_t>(0,
                              std::erase(name, '-');
                              return name;
                          });
+
+// The script's thumbs slide between the two pedals and the two arrows without lifting; each slide must reach the
+// player's car in the first step of the frame after it, on a small screen and on large ones.
+TEST_F(SceneTest, ACityDrivenByTouchAnswersASlidingThumbAtOnce) {
+    constexpr double frame = 1.0 / 30;
+    constexpr double step = 0.02;
+    const struct {
+        double time;
+        float throttle, brake, steer;
+    } slides[] = {{0.2, 1, 0, 0}, {3.0, 0, 1, 0}, {4.5, 1, 0, 0}, {5.0, 1, 0, 1}, {5.5, 1, 0, -1}};
+    for (const char* size : {"800x480", "1280x720", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        const fs::path file = folder.Path() / "telemetry.csv";
+        ASSERT_EQ(Run("city", {"--touch", "--fps", "30", "--size", size, "--seconds", "6", "--inputs",
+                               ScriptOf("touch-city"), "--telemetry", file}),
+                  ExitStatus::Success);
+
+        std::istringstream rows(host::ReadFile(file));
+        std::string row;
+        std::getline(rows, row);
+        for (const auto& slide : slides) {
+            const double due = slide.time + frame + step;
+            float time = 0, throttle = 0, brake = 0, steer = 0;
+            char vehicle[32] = {};
+            do {
+                ASSERT_TRUE(std::getline(rows, row)) << "nothing at " << due << " s";
+                std::sscanf(row.c_str(), "%f,%31[^,],%*f,%*f,%*f,%*f,%*f,%*f,%*[^,],%f,%f,%f", &time, vehicle,
+                            &throttle, &brake, &steer);
+            } while (std::string_view(vehicle) != "Coupe" || time < due - 1e-3);
+            EXPECT_EQ((std::array{throttle, brake, steer}), (std::array{slide.throttle, slide.brake, slide.steer}))
+                << row;
+        }
+    }
+    EXPECT_THAT(complaints, ElementsAre());
+}
 
 /// The lines that do not hold `text`.
 std::vector<std::string> Without(const std::vector<std::string>& lines, std::string_view text) {

@@ -2,11 +2,22 @@
 
 #include "content/scenes/Scenes.h"
 
+#include "city/daynight/DayNight.h"
 #include "city/traffic/TrafficCar.h"
+#include "game/PoliceAISiren.h"
 
 #include "vehicle/core/VehicleManager.h"
+#include "vehicle/hud/VehicleUIController.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/trailer/VehicleTrailer.h"
+
+#include "inputs/Input.h"
+#include "inputs/InputsManager.h"
+#include "inputs/mobile/Joystick.h"
+
+#include "host/graphics/Screen.h"
+#include "host/ui/Elements.h"
+#include "host/ui/Label.h"
 
 #include "host/input/Devices.h"
 #include "host/math/Random.h"
@@ -18,6 +29,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -101,6 +113,94 @@ TEST_F(CitySceneTest, KeysAndStickClicksWorkTheTwoButtons) {
         EXPECT_EQ(Player()->Owner().Name(), vehicle);
         EXPECT_EQ(host::Distance(Player()->Transform().Position(), ramp) < 1, atRamp);
     }
+
+    // A click held for a while is the night, or the siren, and changes no car.
+    const auto dayNight = host::Scene::FindComponent<Carvik::DayNight>();
+    const auto siren = host::Scene::FindComponent<Trevant::Demo::PoliceAISiren>();
+    for (const GamepadControl stick : {GamepadControl::LeftStickButton, GamepadControl::RightStickButton}) {
+        pad.Feed(stick, true);
+        RunSeconds(0.6f);
+        pad.Feed(stick, false);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(dayNight->isNight);
+    EXPECT_TRUE(siren->IsSirenOn());
+    EXPECT_EQ(Trevant::Toolkit::Manager()->PlayerVehicle()->Owner().Name(), "Rally Car");
+}
+
+TEST_F(CitySceneTest, TheHintsNameTheButtonsOfTheDeviceLastUsed) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const auto hints = host::Scene::Find("KeyHelp")->Transform().Find("Text")->GetComponent<host::Label>();
+    const auto use = [&](const std::function<void(bool)>& press) {
+        press(true);
+        RunFrames(2);
+        press(false);
+        RunFrames(2);
+        return hints->Text();
+    };
+    EXPECT_THAT(hints->Text(), testing::HasSubstr("<b>W A S D</b> drive"));
+    EXPECT_THAT(use([&](bool down) { pad.Feed(GamepadControl::RightTrigger, down); }),
+                testing::HasSubstr("<b>L3</b> next car"));
+    EXPECT_THAT(use([](bool down) { down ? Press(host::Key::W) : Release(host::Key::W); }),
+                testing::HasSubstr("<b>W A S D</b> drive"));
+}
+
+// What the README lists for the keyboard, a gamepad and a thumb can do too. The gears, which only a manual gearbox
+// has, and the scene's own buttons are tested elsewhere.
+TEST_F(CitySceneTest, EveryDrivingActionHasAKeyAPadControlAndATouchControl) {
+    using Utilities::Inputs::GamepadBinding;
+    using Utilities::Inputs::InputsManager;
+    using Layout = Trevant::UI::MobileInputPreset;
+    using enum GamepadBinding;
+    const struct {
+        const char* input;
+        host::Key key;
+        GamepadBinding pad;
+        Trevant::UI::MobileInput& (Layout::*touch)();
+    } actions[] = {
+        {"Fuel Pedal", host::Key::W, RightTrigger, &Layout::FuelPedal},
+        {"Brake Pedal", host::Key::S, LeftTrigger, &Layout::BrakePedal},
+        {"Steering Wheel", host::Key::D, LeftStickRight, &Layout::SteeringWheelRight},
+        {"Handbrake", host::Key::Space, ButtonEast, &Layout::Handbrake},
+        {"NOS Boost", host::Key::LeftShift, ButtonSouth, &Layout::NOS},
+        {"Clutch Pedal", host::Key::LeftCtrl, ButtonWest, &Layout::ClutchPedal},
+        {"Change Camera", host::Key::C, ButtonNorth, &Layout::ChangeCamera},
+        {"Reset Vehicle", host::Key::R, SelectButton, &Layout::Reset},
+        {"Switch Light", host::Key::L, DpadUp, &Layout::LightSwitch},
+        {"Switch High Beam Light", host::Key::K, LeftStickUp, &Layout::HighBeamLightSwitch},
+        {"Switch Interior Light", host::Key::I, LeftStickDown, &Layout::InteriorLightSwitch},
+        {"Switch Left Side Signal Light", host::Key::Z, DpadLeft, &Layout::LeftSideSignalSwitch},
+        {"Switch Right Side Signal Light", host::Key::X, DpadRight, &Layout::RightSideSignalSwitch},
+        {"Switch Hazard Lights", host::Key::J, DpadDown, &Layout::HazardLightsSwitch},
+        {"Start Engine", host::Key::F, StartButton, &Layout::EngineStartSwitch},
+        {"Switch Launch Control", host::Key::G, StartButton, &Layout::LaunchControlSwitch},
+        {"Switch Trailer Link", host::Key::T, ButtonSouth, &Layout::TrailerLinkSwitch},
+    };
+    Layout& layout = *Trevant::UI::VehicleUIController::Instance()->MobilePresets().front();
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.input);
+        const auto input = InputsManager::GetInput(InputsManager::IndexOf(action.input));
+        EXPECT_EQ(input->Main()->Positive(), action.key);
+        EXPECT_EQ(input->Main()->GamepadPositive(), action.pad);
+        EXPECT_TRUE((layout.*action.touch)().IsValid());
+    }
+}
+
+// On a small screen the buttons of the corner are no harder to hit than the touch controls.
+TEST_F(CitySceneTest, TheCornerButtonsAreAsTallAsTheSmallestTouchControl) {
+    host::Screen::SetSize(800, 480);
+    const auto& layout = Trevant::UI::VehicleUIController::Instance()->MobilePresets().front();
+    const auto height = [](const host::RectTransform& element) {
+        const host::Layout place = element.Layout();
+        return place.ToScreenVector({0, place.rect.height}).y;
+    };
+    float smallest = host::infinity;
+    for (const auto& control :
+         layout->group->GetComponentsInChildren<Utilities::Inputs::Mobile::Joystick>(host::Inactive::Include))
+        smallest = std::min(smallest, height(*control->background));
+    ASSERT_GT(smallest, 30);
+    for (const char* name : {"SwapButton", "RampButton", "NightButton", "SirenButton"})
+        EXPECT_GE(height(*host::Scene::Find(name)->GetComponent<host::RectTransform>()), smallest) << name;
 }
 
 // A new player's first move is to hold the throttle down, whatever the traffic is doing around them.

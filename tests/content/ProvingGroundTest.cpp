@@ -1,6 +1,7 @@
 #include "content/scenes/ProvingGround.h"
 
 #include "content/scenes/Scenes.h"
+#include "host/input/Devices.h"
 #include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
 #include "support/WorldTest.h"
@@ -64,6 +65,29 @@ TEST_F(ProvingGroundTest, CarJumpsTheRampAndLandsOnItsWheels) {
     RunSeconds(1.5);
     EXPECT_GT(car->Transform().Up().y, 0.95f);
     EXPECT_LT(Body().Velocity().z, -15);
+}
+
+} // namespace
+
+namespace {
+
+// A gamepad has no V, B or Escape: a click of the left stick is the next car, of the right one the one before, and a
+// held left click the key help.
+TEST_F(ProvingGroundTest, TheStickClicksChangeTheCarAndTheHelp) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const auto press = [&](host::GamepadControl stick, float seconds) {
+        pad.Feed(stick, true);
+        RunSeconds(seconds);
+        pad.Feed(stick, false);
+        RunFrames(2);
+        return Trevant::Toolkit::Manager()->PlayerTarget();
+    };
+    const auto help = host::Scene::Find("Keys");
+    ASSERT_TRUE(help);
+    EXPECT_NE(press(host::GamepadControl::LeftStickButton, 0.1f), car);
+    EXPECT_EQ(press(host::GamepadControl::RightStickButton, 0.1f), car);
+    EXPECT_EQ(press(host::GamepadControl::LeftStickButton, 0.6f), car);
+    EXPECT_FALSE(help->ActiveSelf());
 }
 
 } // namespace

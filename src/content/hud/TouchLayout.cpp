@@ -2,7 +2,11 @@
 
 #include "content/hud/HudColors.h"
 
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
 #include "vehicle/hud/MobileInputPreset.h"
+#include "vehicle/physics/Vehicle.h"
+#include "vehicle/physics/modules/BehaviourModule.h"
 
 #include "inputs/mobile/JoystickKinds.h"
 
@@ -11,6 +15,8 @@
 namespace content {
 
 using host::Vector2;
+using Trevant::UI::AxisPolarity;
+using Trevant::UI::JoystickAxis;
 using Trevant::UI::MobileInput;
 using Trevant::UI::MobileInputPreset;
 
@@ -19,56 +25,173 @@ namespace {
 namespace Mobile = ::Utilities::Inputs::Mobile;
 
 constexpr float cornerRadius = 28;
-constexpr float reach = 8; // how far beyond its edge a button takes a thumb; half of the gap between two
+constexpr float reach = 8; // how far beyond its edge a control takes a thumb; half of the gap between two
 constexpr host::Color idleColor = hudColors::panel.WithAlpha(0.45f);
 
-struct ButtonLook {
+struct Look {
     const char* name;
     const char* caption;
     float fontSize;
     host::Color color;
-    Vector2 position; // of its bottom corner, from that corner of the screen; negative x means the right side
+};
+
+/// Where a control lies: `position` is that of its corner `corner`, from the same corner of the screen.
+struct Spot {
+    Vector2 corner;
+    Vector2 position;
     Vector2 size;
 };
 
-MobileInput AddButton(const host::RectTransform& group, const ButtonLook& look) {
-    const Vector2 corner = look.position.x < 0 ? host::Anchor::bottomRight : host::Anchor::bottomLeft;
-    const Vector2 position = look.position - Vector2{host::Sign(look.position.x), 1} * reach;
-    const auto area = host::NewGroup(look.name, group, {corner, position, look.size + Vector2::one * 2 * reach});
-    const auto panel = host::NewImage("Panel", *area, {.size = look.size}, idleColor, cornerRadius);
-    host::NewImage("Edge", *panel, {}, look.color.WithAlpha(0.7f), cornerRadius)->SetOutlineWidth(2.5f);
-    const auto caption = host::NewLabel("Caption", *panel, {.size = look.size}, look.caption, look.fontSize);
+/// The area that takes the thumb: the spot and its reach on every side.
+host::Ref<host::RectTransform> NewArea(const host::RectTransform& group, const char* name, const Spot& spot) {
+    const Vector2 outwards = spot.corner * 2 - Vector2::one;
+    return host::NewGroup(name, group,
+                          {spot.corner, spot.position + outwards * reach, spot.size + Vector2::one * 2 * reach});
+}
+
+struct Panel {
+    host::Ref<host::Image> image;
+    host::Ref<host::Label> caption;
+};
+
+Panel NewPanel(const host::RectTransform& area, const Look& look, const host::Placement& placement) {
+    const auto image = host::NewImage(look.name, area, placement, idleColor, cornerRadius);
+    host::NewImage("Edge", *image, {}, look.color.WithAlpha(0.7f), cornerRadius)->SetOutlineWidth(2.5f);
+    const auto caption = host::NewLabel("Caption", *image, {.size = placement.size}, look.caption, look.fontSize);
     caption->SetBold(true);
+    return {image, caption};
+}
+
+void Light(host::Image& panel, host::Color color, bool on) {
+    panel.SetColor(on ? color.WithAlpha(0.5f) : idleColor);
+}
+
+MobileInput AddButton(const host::RectTransform& group, const Look& look, const Spot& spot) {
+    const auto area = NewArea(group, look.name, spot);
+    const auto [panel, caption] = NewPanel(*area, look, {.size = spot.size});
 
     const auto button = area->Owner().AddComponent<Mobile::FixedJoystick>();
     button->type = Mobile::JoystickType::Button;
     button->background = panel->RectTransform();
     button->handle = caption->RectTransform();
-    button->onPress.Add([panel, color = look.color] { panel->SetColor(color.WithAlpha(0.5f)); });
-    button->onRelease.Add([panel] { panel->SetColor(idleColor); });
+    button->onPress.Add([panel, color = look.color] { Light(*panel, color, true); });
+    button->onRelease.Add([panel] { Light(*panel, idleColor, false); });
     return MobileInput(button);
+}
+
+/// Two panels side by side that one thumb slides across: the left one is the negative half of the horizontal axis,
+/// the right one the positive half. The finger belongs to the pair from its down to its up, so a slide from one
+/// panel onto the other changes the value at once, where two buttons would keep the first one held.
+struct Pair {
+    MobileInput negative;
+    MobileInput positive;
+};
+
+Pair AddPair(const host::RectTransform& group, const char* name, const Spot& spot, const Look& left, Vector2 leftSize,
+             const Look& right, Vector2 rightSize) {
+    const auto area = NewArea(group, name, spot);
+    const auto leftPanel = NewPanel(*area, left, {host::Anchor::bottomLeft, Vector2::one * reach, leftSize}).image;
+    const auto rightPanel =
+        NewPanel(*area, right, {host::Anchor::bottomRight, Vector2{-reach, reach}, rightSize}).image;
+
+    // The middle of the background is the middle of the gap between the panels, so its sign tells them apart.
+    const auto background = host::NewGroup("Background", *area);
+    const auto pair = area->Owner().AddComponent<Mobile::FixedJoystick>();
+    pair->type = Mobile::JoystickType::Handle;
+    pair->SetAxisOptions(Mobile::JoystickAxis::Horizontal);
+    pair->SetSnapX(true);
+    pair->SetHandleRange(0);
+    pair->background = background;
+    pair->handle = host::NewGroup("Handle", *background, {.size = Vector2{}});
+    pair->onXValueChanged.Add([=](Utility::float1 x) {
+        Light(*leftPanel, left.color, x < 0);
+        Light(*rightPanel, right.color, x > 0);
+    });
+    return {MobileInput(pair, JoystickAxis::Horizontal, AxisPolarity::Negative),
+            MobileInput(pair, JoystickAxis::Horizontal, AxisPolarity::Positive)};
+}
+
+/// Nitrous and the trailer's hitch share a place, because no vehicle has both: it shows the one that the player's
+/// vehicle has, if any.
+class VehicleButtons final : public host::Script {
+public:
+    host::Ref<host::SceneObject> nitrous;
+    host::Ref<host::SceneObject> hitch;
+
+private:
+    void OnFrame() override {
+        const auto& manager = Trevant::VehicleManager::Instance();
+        const auto vehicle = manager ? manager->PlayerVehicle() : nullptr;
+        const bool hasNitrous = vehicle && vehicle->Behaviour() && vehicle->Behaviour()->useNOS;
+        nitrous->SetActive(hasNitrous);
+        hitch->SetActive(!hasNitrous && vehicle && vehicle->TrailerLink());
+    }
+};
+
+/// The lamps and switches, a row along the top edge, away from the thumbs that drive.
+void AddSwitches(MobileInputPreset& layout) {
+    using namespace hudColors;
+    constexpr Vector2 size{88, 56};
+    constexpr float pitch = size.x + 2 * reach;
+    const host::RectTransform& group = *layout.group;
+    int slot = 0;
+    const auto add = [&](const Look& look) {
+        const float x = (static_cast<float>(slot++) - 4) * pitch;
+        return AddButton(group, look, {host::Anchor::top, {x, -12}, size});
+    };
+    layout.SetLightSwitch(add({"Lights", "LIGHTS", 17, amber}));
+    layout.SetHighBeamLightSwitch(add({"HighBeam", "HIGH", 17, blue}));
+    layout.SetInteriorLightSwitch(add({"CabinLight", "CABIN", 17, amber}));
+    layout.SetLeftSideSignalSwitch(add({"LeftSignal", "◀ IND", 17, green}));
+    layout.SetHazardLightsSwitch(add({"Hazards", "HAZARD", 17, red}));
+    layout.SetRightSideSignalSwitch(add({"RightSignal", "IND ▶", 17, green}));
+    layout.SetEngineStartSwitch(add({"Engine", "ENGINE", 17, faintText}));
+    layout.SetLaunchControlSwitch(add({"LaunchControl", "LAUNCH", 17, faintText}));
+    layout.SetClutchPedal(add({"Clutch", "CLUTCH", 17, faintText}));
 }
 
 } // namespace
 
 std::shared_ptr<MobileInputPreset> NewTouchLayout(const host::Canvas& canvas) {
     using namespace hudColors;
+    using host::Anchor::bottomLeft;
+    using host::Anchor::bottomRight;
 
     const auto layout = std::make_shared<MobileInputPreset>();
     layout->group = host::NewGroup("TouchControls", canvas);
     layout->group->Owner().SetActive(false);
-    const auto add = [&](const ButtonLook& look) { return AddButton(*layout->group, look); };
+    const host::RectTransform& group = *layout->group;
 
-    layout->SetSteeringWheelLeft(add({"SteerLeft", "◀", 64, text, {32, 28}, {150, 170}}));
-    layout->SetSteeringWheelRight(add({"SteerRight", "▶", 64, text, {198, 28}, {150, 170}}));
-    layout->SetChangeCamera(add({"ChangeCamera", "VIEW", 22, faintText, {-32, 346}, {112, 72}}));
-    layout->SetReset(add({"Reset", "RESET", 22, faintText, {32, 346}, {112, 72}}));
+    const auto steering = AddPair(group, "Steering", {bottomLeft, {32, 28}, {316, 170}}, {"SteerLeft", "◀", 64, text},
+                                  {150, 170}, {"SteerRight", "▶", 64, text}, {150, 170});
+    layout->SetSteeringWheelLeft(steering.negative);
+    layout->SetSteeringWheelRight(steering.positive);
     // Under the steering thumb, so that the other one can stay on the throttle.
-    layout->SetNOS(add({"Nitrous", "NOS", 24, blue, {32, 214}, {150, 100}}));
+    layout->SetNOS(AddButton(group, {"Nitrous", "NOS", 24, blue}, {bottomLeft, {32, 214}, {150, 100}}));
+    layout->SetTrailerLinkSwitch(
+        AddButton(group, {"Hitch", "UNHITCH", 20, amber}, {bottomLeft, {32, 214}, {150, 100}}));
+    layout->SetReset(AddButton(group, {"Reset", "RESET", 22, faintText}, {bottomLeft, {32, 346}, {112, 72}}));
 
-    layout->SetFuelPedal(add({"Throttle", "GO", 32, green, {-32, 28}, {150, 286}}));
-    layout->SetBrakePedal(add({"Brake", "BRAKE", 26, red, {-198, 28}, {150, 170}}));
-    layout->SetHandbrake(add({"Handbrake", "HAND\nBRAKE", 22, amber, {-198, 214}, {150, 100}}));
+    const auto pedals = AddPair(group, "Pedals", {bottomRight, {-32, 28}, {316, 286}}, {"Brake", "BRAKE", 26, red},
+                                {150, 170}, {"Throttle", "GO", 32, green}, {150, 286});
+    layout->SetBrakePedal(pedals.negative);
+    layout->SetFuelPedal(pedals.positive);
+    // In front of the pedals' upper left corner, which is empty above the brake.
+    layout->SetHandbrake(
+        AddButton(group, {"Handbrake", "HAND\nBRAKE", 22, amber}, {bottomRight, {-198, 214}, {150, 100}}));
+    layout->SetChangeCamera(
+        AddButton(group, {"ChangeCamera", "VIEW", 22, faintText}, {bottomRight, {-32, 346}, {112, 72}}));
+
+    const auto& settings = Trevant::Toolkit::Settings();
+    if (settings && settings->transmissionType == Trevant::TransmissionType::Manual) {
+        layout->SetGearShiftDown(AddButton(group, {"ShiftDown", "▼", 30, text}, {bottomLeft, {160, 346}, {112, 72}}));
+        layout->SetGearShiftUp(AddButton(group, {"ShiftUp", "▲", 30, text}, {bottomRight, {-160, 346}, {112, 72}}));
+    }
+    AddSwitches(*layout);
+
+    const auto buttons = layout->group->Owner().AddComponent<VehicleButtons>();
+    buttons->nitrous = layout->NOS().Source()->Owner();
+    buttons->hitch = layout->TrailerLinkSwitch().Source()->Owner();
     return layout;
 }
 

@@ -8,8 +8,9 @@
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
-#include "content/hud/ButtonShortcut.h"
 #include "content/hud/CanvasSize.h"
+#include "content/hud/CornerButtons.h"
+#include "content/hud/DeviceHints.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/scenes/DrivingScene.h"
@@ -19,6 +20,7 @@
 
 #include "city/FPSDisplay.h"
 #include "city/daynight/DayNight.h"
+#include "game/PoliceAISiren.h"
 #include "game/VelmoManager.h"
 
 #include "vehicle/core/VehicleManager.h"
@@ -29,6 +31,8 @@
 #include "host/ui/Elements.h"
 
 #include <fmt/format.h>
+
+#include <span>
 
 namespace content {
 
@@ -157,10 +161,19 @@ void AddPatrol() {
 }
 
 /// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.
-constexpr host::Key swapKey = host::Key::V;
-constexpr host::Key rampKey = host::Key::P;
-constexpr host::GamepadControl swapPadButton = host::GamepadControl::LeftStickButton;
-constexpr host::GamepadControl rampPadButton = host::GamepadControl::RightStickButton;
+/// Each stick's click serves two buttons, by a tap and by a hold. The day and the siren listen to their own keys, N and
+/// H, so their buttons take none.
+constexpr Shortcut swapShortcut{host::Key::V, host::GamepadControl::LeftStickButton, PadPress::Tap};
+constexpr Shortcut rampShortcut{host::Key::P, host::GamepadControl::RightStickButton, PadPress::Tap};
+constexpr Shortcut nightShortcut{host::Key::None, host::GamepadControl::LeftStickButton, PadPress::Hold};
+constexpr Shortcut sirenShortcut{host::Key::None, host::GamepadControl::RightStickButton, PadPress::Hold};
+
+std::string HintLine(std::span<const std::pair<std::string_view, std::string_view>> hints) {
+    std::string text;
+    for (const auto& [control, action] : hints)
+        text += fmt::format("{}<b>{}</b> {}", text.empty() ? "" : "   ", control, action);
+    return text;
+}
 
 void AddKeyHelp(const host::Canvas& canvas) {
     const std::pair<std::string_view, std::string_view> keys[] = {
@@ -172,27 +185,35 @@ void AddKeyHelp(const host::Canvas& canvas) {
         {"L", "lights"},
         {"N", "night"},
         {"H", "siren"},
-        {host::KeyName(swapKey), "next car"},
-        {host::KeyName(rampKey), "ramp"},
+        {host::KeyName(swapShortcut.key), "next car"},
+        {host::KeyName(rampShortcut.key), "ramp"},
     };
-    std::string text;
-    for (const auto& [key, action] : keys)
-        text += fmt::format("{}<b>{}</b> {}", text.empty() ? "" : "   ", key, action);
+    // As long as the keys' line, so it names fewer: the clicks of the sticks are the least easy to guess.
+    const std::pair<std::string_view, std::string_view> padButtons[] = {
+        {"Triggers", "drive"}, {"East", "handbrake"},          {"North", "camera"},
+        {"Select", "reset"},   {"L3", "next car, held night"}, {"R3", "ramp, held siren"},
+    };
 
     const auto band =
-        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{940, 30}}}, {0, 0, 0, 0.45f}, 8);
-    host::NewLabel("Text", *band, {}, text, 15);
+        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{920, 30}}}, {0, 0, 0, 0.45f}, 8);
+    const auto hints = band->Owner().AddComponent<DeviceHints>();
+    hints->label = host::NewLabel("Text", *band, {}, "", 15);
+    hints->keyboardText = HintLine(keys);
+    hints->gamepadText = HintLine(padButtons);
 }
 
 void AddInterface(host::Ref<VelmoManager> manager) {
     const auto canvas = host::NewCanvas("CityInterface", canvasSize);
-    const host::Vector2 buttonSize{132, 44};
-    const auto swap = host::NewButton("SwapButton", *canvas, {host::Anchor::topRight, {-12, -12}, buttonSize},
-                                      "Next car", [manager] { manager->carSwap(); });
-    AddShortcut(*swap, swapKey, swapPadButton);
-    const auto ramp = host::NewButton("RampButton", *canvas, {host::Anchor::topRight, {-12, -64}, buttonSize},
-                                      "To the ramp", [manager] { manager->RampayaGit(); });
-    AddShortcut(*ramp, rampKey, rampPadButton);
+    AddCornerButton(*canvas, 0, "SwapButton", "Next car", swapShortcut, [manager] { manager->carSwap(); });
+    AddCornerButton(*canvas, 1, "RampButton", "To the ramp", rampShortcut, [manager] { manager->RampayaGit(); });
+    AddCornerButton(*canvas, 2, "NightButton", "Night", nightShortcut, [] {
+        if (const auto dayNight = host::Scene::FindComponent<Carvik::DayNight>())
+            dayNight->degis();
+    });
+    AddCornerButton(*canvas, 3, "SirenButton", "Siren", sirenShortcut, [] {
+        if (const auto siren = host::Scene::FindComponent<Trevant::Demo::PoliceAISiren>())
+            siren->Switch();
+    });
     if (!host::Application::IsMobile())
         AddKeyHelp(*canvas);
     canvas->Owner().AddComponent<Carvik::FPSDisplay>()->startRect = {8, 8, 80, 40};

@@ -1,6 +1,8 @@
 #include "content/scenes/VehicleSwitcher.h"
 
 #include "content/hud/CanvasSize.h"
+#include "content/hud/CornerButtons.h"
+#include "content/hud/DeviceHints.h"
 
 #include "game/TrevantDemo.h"
 
@@ -11,12 +13,35 @@ namespace content {
 
 namespace {
 
+/// The switcher fills it with the keys; a gamepad, once used, puts its own buttons there.
 host::Ref<host::Label> AddKeyList() {
     const auto canvas = host::NewCanvas("KeyHelp", canvasSize);
     const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topLeft, {22, -20}, host::Vector2{360, 300}}, "",
                                       17, host::Anchor::topLeft);
     label->SetBackdropColor(host::Color::black.WithAlpha(0.55f));
+    const auto hints = canvas->Owner().AddComponent<DeviceHints>();
+    hints->label = label;
+    hints->gamepadText = "Change vehicle: left or right stick click\r\n"
+                         "Steer left & right: left stick\r\n"
+                         "Fuel pedal: right trigger\r\n"
+                         "Brake pedal: left trigger\r\n"
+                         "Handbrake: east button\r\n"
+                         "Clutch pedal: west button\r\n"
+                         "Change camera: north button\r\n"
+                         "Hide/Show tutorial: hold the left stick click";
     return label;
+}
+
+/// For the gamepad and the touch screen, which have no V, B or Escape. The clicks of the sticks are free here.
+void AddButtons(host::Ref<Trevant::Demo::TrevantDemo> demo) {
+    using enum host::GamepadControl;
+    const auto canvas = host::NewCanvas("VehicleButtons", canvasSize);
+    AddCornerButton(*canvas, 0, "NextButton", "Next car", {.padButton = LeftStickButton}, [demo] { demo->Step(1); });
+    AddCornerButton(*canvas, 1, "PreviousButton", "Previous car", {.padButton = RightStickButton},
+                    [demo] { demo->Step(-1); });
+    if (demo->tutorialText)
+        AddCornerButton(*canvas, 2, "HelpButton", "Key help", {.padButton = LeftStickButton, .press = PadPress::Hold},
+                        [demo] { demo->ToggleHelp(); });
 }
 
 } // namespace
@@ -26,6 +51,7 @@ void AddVehicleSwitcher() {
     // A phone has no keys to list, and its touch controls take the corners.
     if (!host::Application::IsMobile())
         demo->tutorialText = AddKeyList();
+    AddButtons(demo);
 }
 
 } // namespace content

@@ -27,6 +27,9 @@ enum class JoystickAxis { Both, Vertical, Horizontal };
 /// a canvas, and needs its `background` and `handle` before its first frame. Its background stays where it was placed.
 class Joystick : public host::PointerTarget {
 public:
+    /// Ahead of everything that reads it, the vehicles among them, so that a thumb's move counts in its own frame.
+    static constexpr int executionOrder = -100;
+
     /// Each from −1 to 1, so a diagonal reaches (1, 1).
     float Horizontal() const { return handleValue.x; }
     float Vertical() const { return handleValue.y; }

@@ -34,6 +34,10 @@ protected:
 
     static host::Touchscreen& Screen() { return host::Devices::Current().Touchscreen(); }
     static Vector2 PlaceOf(const MobileInput& input) { return input.Source()->background->ScreenPosition(); }
+    /// The middle of one of the two panels that a control shares between two inputs.
+    static Vector2 PlaceOf(const MobileInput& input, std::string_view panel) {
+        return input.Source()->Transform().Find(panel)->GetComponent<host::RectTransform>()->ScreenPosition();
+    }
     static std::string TextOf(const TextModule* module) { return module->Text()->Text(); }
 
     host::Ref<VehicleUIController> hud;
@@ -138,12 +142,12 @@ TEST_F(HudTest, ShowsOnlyTheActiveDashboardAndLayout) {
 
 TEST_F(HudTest, TwoThumbsDriveAndChangeTheViewWithoutOrbiting) {
     const auto rig = VehicleFollower::Instance();
-    Screen().FeedDown(1, PlaceOf(layout->FuelPedal()));
+    Screen().FeedDown(1, PlaceOf(layout->FuelPedal(), "Throttle"));
     ASSERT_LT(RunUntil([&] { return Speed() > 30; }, 10), 10);
     EXPECT_TRUE(car->Inputs().usingMobileInput);
 
-    Screen().FeedMove(1, PlaceOf(layout->FuelPedal()) + Vector2{30, 30});
-    Screen().FeedDown(2, PlaceOf(layout->SteeringWheelRight()));
+    Screen().FeedMove(1, PlaceOf(layout->FuelPedal(), "Throttle") + Vector2{30, 30});
+    Screen().FeedDown(2, PlaceOf(layout->SteeringWheelRight(), "SteerRight"));
     RunSeconds(1);
     EXPECT_GT(Heading(), 10);
     EXPECT_EQ(rig->YOrbitAngle(), 0);
@@ -164,9 +168,41 @@ TEST_F(HudTest, TwoThumbsDriveAndChangeTheViewWithoutOrbiting) {
     EXPECT_GT(rig->YOrbitAngle(), 0);
 }
 
+// A thumb that slides from one panel of a pair onto the other neither lifts nor lands, and still changes the input.
+TEST_F(HudTest, AThumbSlidesFromThrottleToBrakeAndFromSideToSide) {
+    const auto& inputs = car->Inputs();
+    Screen().FeedDown(1, PlaceOf(layout->FuelPedal(), "Throttle"));
+    Screen().FeedDown(2, PlaceOf(layout->SteeringWheelRight(), "SteerRight"));
+    RunSeconds(1);
+    ASSERT_EQ(inputs.FuelPedal, 1);
+    ASSERT_EQ(inputs.SteeringWheel, 1);
+
+    Screen().FeedMove(1, PlaceOf(layout->BrakePedal(), "Brake"));
+    Screen().FeedMove(2, PlaceOf(layout->SteeringWheelLeft(), "SteerLeft"));
+    RunFrames(1);
+    EXPECT_EQ(inputs.FuelPedal, 0);
+    EXPECT_EQ(inputs.BrakePedal, 1);
+    EXPECT_TRUE(inputs.BrakePedalWasPressed);
+    EXPECT_EQ(inputs.SteeringWheel, -1);
+
+    // Lifting off the brake is no release of the throttle, which the sound would pop for.
+    Screen().ReleaseAll();
+    bool throttleReleased = false;
+    for (int frame = 0; frame < 3; ++frame, RunFrames(1))
+        throttleReleased |= inputs.FuelPedalWasReleased;
+    EXPECT_FALSE(throttleReleased);
+    EXPECT_EQ(inputs.BrakePedal, 0);
+
+    // The handbrake stands in front of the pedals' empty corner above the brake.
+    Screen().FeedDown(3, PlaceOf(layout->Handbrake()));
+    RunFrames(1);
+    EXPECT_EQ(inputs.Handbrake, 1);
+    EXPECT_EQ(inputs.BrakePedal, 0);
+}
+
 TEST_F(HudTest, AStickFeedsTwoInputsButNoButton) {
     const auto stick = layout->SteeringWheelLeft().Source();
-    stick->type = Utilities::Inputs::Mobile::JoystickType::Handle;
+    stick->SetSnapX(false);
     layout->SetSteeringWheelLeft(MobileInput(stick, JoystickAxis::Horizontal, AxisPolarity::Negative));
     layout->SetSteeringWheelRight(MobileInput(stick, JoystickAxis::Horizontal));
     layout->SetGearShiftUp(MobileInput(stick));
@@ -180,7 +216,7 @@ TEST_F(HudTest, AStickFeedsTwoInputsButNoButton) {
 TEST_F(HudTest, ASensorIsValidButNeverPressed) {
     layout->ChangeCamera().SetType(MobileInputType::Sensor);
     layout->Reset().SetType(MobileInputType::Sensor);
-    Screen().FeedDown(1, PlaceOf(layout->BrakePedal()));
+    Screen().FeedDown(1, PlaceOf(layout->BrakePedal(), "Brake"));
     RunFrames(3);
     EXPECT_TRUE(layout->ChangeCamera().IsValid());
     EXPECT_EQ(VehicleFollower::Instance()->CurrentCameraIndex(), 0);

@@ -59,10 +59,17 @@ void Read(const Controls& controls, const Vehicle& vehicle, InputsAccess& inputs
     inputs.TrailerLinkSwitchWasPressed = controls.Down(names.trailerLinkSwitchInput);
 }
 
-/// Stores a pedal's value, and tells whether it went down. A pedal without a control has only its values to go by.
+/// Whether the pedal's own control tells when it goes down and up. A stick feeds two pedals with the halves of one
+/// axis, and a thumb that slides from one half to the other neither lifts from the first nor lands on the second, so
+/// such a pedal, like one without a control, has only its values to go by.
+bool HasOwnEdges(const UI::MobileInput& input) {
+    return input.Source() && !input.IsStick();
+}
+
+/// Stores a pedal's value, and tells whether it went down.
 bool ReadPedal(const UI::MobileInput& input, float& pedal) {
     const float last = std::exchange(pedal, input.Value());
-    return input.Source() ? input.WasPressed() : Utility::IsDownFromLastState(pedal, last);
+    return HasOwnEdges(input) ? input.WasPressed() : Utility::IsDownFromLastState(pedal, last);
 }
 
 } // namespace
@@ -109,7 +116,7 @@ void InputsAccess::UpdateMobileInputs(Vehicle& vehicle) {
 
     const UI::MobileInput& fuel = layout->FuelPedal();
     SteeringWheel = layout->SteeringWheelRight().Value() - layout->SteeringWheelLeft().Value();
-    FuelPedalWasReleased = fuel.Source() ? fuel.WasReleased() : Utility::IsUpFromLastState(fuel.Value(), FuelPedal);
+    FuelPedalWasReleased = HasOwnEdges(fuel) ? fuel.WasReleased() : Utility::IsUpFromLastState(fuel.Value(), FuelPedal);
     FuelPedalWasPressed = ReadPedal(fuel, FuelPedal);
     BrakePedalWasPressed = ReadPedal(layout->BrakePedal(), BrakePedal);
     ClutchPedalWasPressed = ReadPedal(layout->ClutchPedal(), ClutchPedal);
