@@ -2,11 +2,17 @@
 
 #include "content/scenes/Scenes.h"
 
+#include "city/traffic/TrafficCar.h"
+#include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 
+#include "host/graphics/Camera.h"
 #include "host/input/Devices.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/RigidBody.h"
 #include "support/Keys.h"
+#include "support/MathMatchers.h"
 #include "support/WorldTest.h"
 
 #include <functional>
@@ -14,6 +20,8 @@
 namespace {
 
 using host::GamepadControl;
+using host::Vector3;
+using Trevant::Core::VehicleFollower;
 
 class CitySceneTest : public WorldTest {
 protected:
@@ -22,7 +30,55 @@ protected:
         host::Assemble(content::BuildCityScene);
         RunFrames(2);
     }
+
+    static Trevant::Core::Vehicle& Player() { return *Trevant::Toolkit::Manager()->PlayerVehicle(); }
+
+    /// Where the picture is drawn from, in the player's space.
+    static Vector3 Eye() {
+        return Player().Transform().InverseTransformPoint(host::Camera::Main()->Transform().Position());
+    }
+
 };
+
+// The player idles with the engine running; a car of the traffic soon comes to a stop close behind it, and must not
+// push any chase view onto the rear deck. A wall in its place still does.
+TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall) {
+    const auto queuedBehind = [] {
+        for (const auto& car : host::Scene::FindComponents<Carvik::TrafficCar>()) {
+            const Vector3 seen = Player().Transform().InverseTransformPoint(car->Transform().Position());
+            if (seen.z > -8 && seen.z < -3 && std::abs(seen.x) < 1.5f &&
+                car->GetComponent<host::RigidBody>()->Velocity().Magnitude() < 0.1f)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_LT(RunUntil(queuedBehind, 150), 150);
+
+    const auto rig = VehicleFollower::Instance();
+    const host::Bounds body = Player().Bounds();
+    int followers = 0;
+    for (int view = 0; view < std::ssize(*rig->Cameras()); ++view) {
+        if ((*rig->Cameras())[view]->Type() != Trevant::Core::VehicleCamera::CameraType::Follower)
+            continue;
+        SCOPED_TRACE((*rig->Cameras())[view]->Name());
+        ++followers;
+        rig->SetCurrentCameraIndex(view);
+        RunSeconds(1);
+        ASSERT_TRUE(queuedBehind());
+        EXPECT_FALSE(body.Contains(Eye())) << testing::PrintToString(Eye());
+        EXPECT_LT(Eye().z, -rig->Stats().autoDistance / 2);
+
+        const auto wall = Make<host::BoxCollider>("Wall");
+        wall->SetSize({4, 4, 0.2f});
+        wall->Transform().SetPositionAndRotation(Player().Transform().TransformPoint({0, 1, body.Min().z - 1}),
+                                                 Player().Transform().Rotation());
+        RunFrames(2);
+        EXPECT_GT(Eye().z, body.Min().z - 1);
+        host::DestroyNow(wall->Owner());
+        RunFrames(2);
+    }
+    EXPECT_EQ(followers, 2);
+}
 
 // Each press must do what the button's click does: V and the left stick click change the car, P and the right stick
 // click take the one now driven to the ramp.
