@@ -38,6 +38,11 @@ protected:
         return Player().Transform().InverseTransformPoint(host::Camera::Main()->Transform().Position());
     }
 
+    void TapKey(host::Key key) {
+        Press(key);
+        RunFrames(1);
+        Release(key);
+    }
 };
 
 // The player idles with the engine running; a car of the traffic soon comes to a stop close behind it, and must not
@@ -78,6 +83,23 @@ TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall
         RunFrames(2);
     }
     EXPECT_EQ(followers, 2);
+}
+
+// A change between two views from outside may blend, but not through the body; a view from the body is cut to.
+TEST_F(CitySceneTest, EveryChangeOfViewStaysOutsideTheBody) {
+    const auto rig = VehicleFollower::Instance();
+    const host::Bounds body = Player().Bounds();
+    for (std::size_t press = 0; press < rig->Cameras()->size(); ++press) {
+        TapKey(host::Key::C);
+        SCOPED_TRACE(rig->Stats().currentCamera.isPivotCamera ? "to a pivot" : "to a follower");
+        for (int frame = 0; frame < 75; ++frame) {
+            RunFrames(1);
+            if (!rig->Stats().currentCamera.isPivotCamera || rig->Stats().cameraChangeFactor < 1) {
+                ASSERT_FALSE(body.Contains(Eye())) << "view " << rig->CurrentCameraIndex() << " frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(rig->CurrentCameraIndex(), 0);
 }
 
 // Each press must do what the button's click does: V and the left stick click change the car, P and the right stick

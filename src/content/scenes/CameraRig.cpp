@@ -39,6 +39,8 @@ host::Ref<VehicleFollower> AddCameraRig() {
         object->AddComponent<host::AudioListener>();
 
         rig = object->AddComponent<VehicleFollower>();
+        // A view from the car's own body is cut to: on the way there the straight path runs through the body.
+        rig->ignorePivotsSmoothing = true;
         rig->autoSetDimensions = true;
         rig->SetDistanceMultiplier(3);
         rig->SetHeightMultiplier(2.1f);
