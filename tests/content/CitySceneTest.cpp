@@ -4,12 +4,15 @@
 
 #include "city/traffic/TrafficCar.h"
 #include "vehicle/camera/VehicleFollower.h"
+#include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "host/graphics/Camera.h"
 #include "host/input/Devices.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
 #include "support/Keys.h"
 #include "support/MathMatchers.h"
@@ -100,6 +103,36 @@ TEST_F(CitySceneTest, EveryChangeOfViewStaysOutsideTheBody) {
         }
     }
     EXPECT_EQ(rig->CurrentCameraIndex(), 0);
+}
+
+// Behind a truck with its trailer the chase camera looks over both: the truck's cab stands clear of the trailer, and
+// the road shows a few lengths ahead of the truck, over its cab.
+TEST_F(CitySceneTest, TheChaseViewLooksOverATrailerAndItsTruckToTheRoad) {
+    while (Player().Owner().Name() != "Tow Truck") {
+        TapKey(host::Key::V);
+        RunFrames(1);
+    }
+    RunSeconds(3);
+    ASSERT_TRUE(Player().TrailerLink()->ConnectedTrailer);
+
+    const auto camera = host::Camera::Main();
+    const host::LayerMask vehicles = host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer);
+    const host::Bounds body = Player().Bounds();
+    // What the player sees at that point of the truck's space: the truck, nothing (the road) or the trailer.
+    const auto sight = [&](Vector3 local) {
+        const Vector3 point = Player().Transform().TransformPoint(local);
+        const Vector3 onScreen = camera->WorldToViewportPoint(point);
+        EXPECT_TRUE(onScreen.y > 0 && onScreen.y < 1) << testing::PrintToString(local);
+        const Vector3 from = camera->Transform().Position();
+        return host::Physics::Linecast(from, from + (point - from) * 1.01f, vehicles, host::Triggers::Ignore);
+    };
+    const host::RaycastHit cab = sight({0, body.Max().y - 0.3f, body.Max().z - 1});
+    ASSERT_TRUE(cab);
+    EXPECT_TRUE(cab.collider->Transform().LiesUnder(Player().Transform()));
+    float ahead = 0;
+    while (sight({0, 0, body.Max().z + ahead}) && ahead < 100)
+        ahead += 0.5f;
+    EXPECT_LT(ahead, 15);
 }
 
 // Each press must do what the button's click does: V and the left stick click change the car, P and the right stick
