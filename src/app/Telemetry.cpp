@@ -7,6 +7,7 @@
 
 #include "utilities/Formulas.h"
 
+#include "host/graphics/Camera.h"
 #include "host/physics/RigidBody.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Time.h"
@@ -43,23 +44,34 @@ std::string CsvField(const std::string& text) {
     return field.str();
 }
 
-void WriteRow(std::ostream& stream, Vehicle& vehicle, std::size_t trafficCars) {
+/// Where the picture is drawn from; with no camera, the columns say nothing rather than a point.
+std::string CameraFields() {
+    const host::Ref<host::Camera> camera = host::Camera::Main();
+    if (!camera)
+        return ",,";
+    const host::Vector3 position = camera->Transform().Position();
+    return fmt::format("{:.3f},{:.3f},{:.3f}", position.x, position.y, position.z);
+}
+
+void WriteRow(std::ostream& stream, Vehicle& vehicle, std::size_t trafficCars, const std::string& camera) {
     const host::RigidBody& body = *vehicle.Rigidbody();
     const host::Vector3 position = body.Position();
     const float yaw = host::DeltaAngle(0, body.Rotation().EulerAngles().y);
     const float speed = body.Velocity().Magnitude() * Utility::speedPerVelocity;
     const Vehicle::InputsAccess& inputs = vehicle.Inputs();
-    fmt::print(stream, "{:.2f},{},{:.3f},{:.3f},{:.3f},{:.2f},{:.2f},{:.0f},{},{:.3f},{:.3f},{:.3f},{},{}\n",
+    fmt::print(stream, "{:.2f},{},{:.3f},{:.3f},{:.3f},{:.2f},{:.2f},{:.0f},{},{:.3f},{:.3f},{:.3f},{},{},{}\n",
                host::Time::StepTime(), CsvField(vehicle.Name()), position.x, position.y, position.z, yaw, speed,
                vehicle.Stats().engineRPM, vehicle.CurrentGearToString(), inputs.Fuel, inputs.Brake,
-               inputs.SteeringWheel, vehicle.Stats().groundedWheelsCount, trafficCars);
+               inputs.SteeringWheel, vehicle.Stats().groundedWheelsCount, trafficCars, camera);
 }
 
 } // namespace
 
 Telemetry::Telemetry(std::filesystem::path path)
     : System(Rank::Observer), file(std::move(path)), stream(file, std::ios::binary) {
-    stream << "time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars" << std::endl;
+    stream << "time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars,"
+              "cameraX,cameraY,cameraZ"
+           << std::endl;
     RequireWritten();
 }
 
@@ -70,8 +82,9 @@ void Telemetry::Close() {
 
 void Telemetry::Simulate() {
     const std::size_t trafficCars = host::Scene::FindComponents<Carvik::TrafficCar>().size();
+    const std::string camera = CameraFields();
     for (const host::Ref<Vehicle>& vehicle : ActiveVehicles())
-        WriteRow(stream, *vehicle, trafficCars);
+        WriteRow(stream, *vehicle, trafficCars, camera);
 }
 
 void Telemetry::RequireWritten() const {

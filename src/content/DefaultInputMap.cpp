@@ -61,8 +61,10 @@ void AddInputs() {
     AddButton("Reset Vehicle", {Key::R, SelectButton});
 
     AddButton("Change Camera", {Key::C, ButtonNorth});
-    AddAxis("Camera Forward", {Key::Numpad8, RightStickUp}, {Key::Numpad2, RightStickDown});
-    AddAxis("Camera Sideways", {Key::Numpad6, RightStickRight}, {Key::Numpad4, RightStickLeft});
+    // The camera turns the way the stick or the number pad points: its forward view is the one that looks back, and
+    // its sideways view the one that looks to the left.
+    AddAxis("Camera Forward", {Key::Numpad2, RightStickDown}, {Key::Numpad8, RightStickUp});
+    AddAxis("Camera Sideways", {Key::Numpad4, RightStickLeft}, {Key::Numpad6, RightStickRight});
 
     AddButton("Switch Light", {Key::L, DpadUp});
     // Pushing the steering stick forward is the lever of a real car: held it flashes, twice it stays on.

@@ -37,9 +37,13 @@ TEST_F(TelemetryTest, ListsThePlayerFirstAndRepeatsByteForByte) {
 
     const std::string rows = record();
     EXPECT_THAT(rows,
-                StartsWith("time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars\n"));
-    EXPECT_THAT(rows, ContainsRegex(
-                          "\n2.90,Coupe,([0-9.-]+,){6}[12N],[01].000,0.000,1.000,4,0\n"
-                          "2.90,\"Parked, \"\"red\"\"\",-10.000,([0-9.-]+,){3}0.00,[0-9]+,N,0.000,0.000,0.000,4,0\n"));
+                StartsWith("time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars,"
+                           "cameraX,cameraY,cameraZ\n"));
+    // Both rows give the one camera that draws the picture.
+    EXPECT_THAT(rows,
+                ContainsRegex("\n2.90,Coupe,([0-9.-]+,){6}[12N],[01].000,0.000,1.000,4,0,"
+                              "(-?[0-9]+\\.[0-9]{3},-?[0-9]+\\.[0-9]{3},-?[0-9]+\\.[0-9]{3})\n"
+                              "2.90,\"Parked, \"\"red\"\"\",-10.000,([0-9.-]+,){3}0.00,[0-9]+,N,0.000,0.000,0.000,4,0,"
+                              "\\2\n"));
     EXPECT_TRUE(record() == rows);
 }

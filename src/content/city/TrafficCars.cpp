@@ -107,6 +107,7 @@ public:
 
     Ref<SceneObject> MakeTemplate(const host::Color& paint) const {
         const auto car = AddModel(shape.name, {}, TrafficCarBody(shape, paint), {bodywork, lamps}, workshop);
+        car->SetLayer(trafficLayer);
         const auto box = car->AddComponent<host::BoxCollider>();
         box->SetCenter(Vector3::up * (groundClearance + shape.roofHeight) / 2);
         box->SetSize({shape.width, shape.roofHeight - groundClearance, shape.length});

@@ -1,5 +1,6 @@
 #include "content/scenes/CameraRig.h"
 
+#include "content/city/TrafficCars.h"
 #include "content/meshes/Models.h"
 
 #include "vehicle/camera/VehicleFollower.h"
@@ -17,12 +18,15 @@ namespace {
 
 constexpr float nearClipPlane = 0.15f; // m; the cabin's roof and pillars are close to the eyes
 
-/// The vehicles must not count as ground, or the cabin's camera would be lifted onto the roof.
+/// The vehicles must not count as ground, or the cabin's camera would be lifted onto the roof; nor may the traffic
+/// count as walls, or a car that stops behind the player would push the camera onto the rear deck.
 host::LayerMask SceneryMask() {
     const auto& settings = Trevant::Toolkit::Settings();
+    const host::LayerMask traffic = host::LayerMask::Of(trafficLayer);
     if (!settings)
-        return host::LayerMask::All();
-    return ~(host::LayerMask::Of(settings->vehiclesLayer) | host::LayerMask::Of(settings->vehicleWheelsLayer));
+        return ~traffic;
+    return ~(host::LayerMask::Of(settings->vehiclesLayer) | host::LayerMask::Of(settings->vehicleWheelsLayer) |
+             traffic);
 }
 
 } // namespace
@@ -35,6 +39,8 @@ host::Ref<VehicleFollower> AddCameraRig() {
         object->AddComponent<host::AudioListener>();
 
         rig = object->AddComponent<VehicleFollower>();
+        // A view from the car's own body is cut to: on the way there the straight path runs through the body.
+        rig->ignorePivotsSmoothing = true;
         rig->autoSetDimensions = true;
         rig->SetDistanceMultiplier(3);
         rig->SetHeightMultiplier(2.1f);

@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/ModelledResources.h"
+#include "content/city/TrafficCars.h"
 #include "content/scenes/CitySamples.h"
 #include "content/scenes/CityScene.h"
 #include "content/scenes/ProvingGround.h"
@@ -52,6 +53,7 @@ void Prepare() {
     const auto settings = Trevant::Toolkit::Settings();
     host::Layers::SetName(settings->vehiclesLayer, "Vehicles");
     host::Layers::SetName(settings->vehicleWheelsLayer, "Wheels");
+    host::Layers::SetName(trafficLayer, "Traffic");
     settings->useMobileInputs = host::Application::IsMobile();
 }
 

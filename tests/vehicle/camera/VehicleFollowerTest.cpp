@@ -206,7 +206,7 @@ TEST_F(VehicleFollowerTest, OrbitsWhileTheButtonIsHeldAndSwingsBack) {
 }
 
 TEST_F(VehicleFollowerTest, LooksBackFromInFrontAndMaySkipTheTurn) {
-    Press(Key::Numpad8);
+    Press(Key::Numpad2);
     RunSeconds(3);
     EXPECT_EQ(rig->Stats().keysTargetOrbitAngle, 180);
     EXPECT_THAT(Seat(), IsNear({0, 1.125f, 4}, 0.05f));
@@ -256,12 +256,52 @@ TEST_F(VehicleFollowerTest, MakesRoomForATrailerWhichIsNoObstacle) {
     EXPECT_EQ(rig->Stats().maxObstaclesDistance, 0);
 }
 
+// The right stick points where the camera looks: to look left, it goes round to the car's right. A wall on that side
+// stops it as a wall behind does.
+TEST_F(VehicleFollowerTest, TheRightStickLooksTheWayItIsPushedAndWallsStopTheView) {
+    using enum host::GamepadControl;
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const struct {
+        const char* push;
+        std::vector<host::GamepadControl> controls;
+        float travel;
+        Vector3 look; // in the car's space
+    } pushes[] = {
+        {"left", {RightStickLeft}, 1, Vector3::left},
+        {"right", {RightStickRight}, 1, Vector3::right},
+        {"back", {RightStickDown}, 1, Vector3::back},
+        {"half way back", {RightStickDown}, 0.4f, Vector3::back},
+        {"forward", {RightStickUp}, 1, Vector3::forward},
+        {"back and left", {RightStickDown, RightStickLeft}, 0.7f, (Vector3::back + Vector3::left).Normalized()},
+        {"back and right", {RightStickDown, RightStickRight}, 0.7f, (Vector3::back + Vector3::right).Normalized()},
+    };
+    Give(Feature::ObstaclesDetection);
+    for (const auto& [push, controls, travel, look] : pushes) {
+        SCOPED_TRACE(push);
+        for (const auto control : controls)
+            pad.Feed(control, travel);
+        RunSeconds(4);
+        EXPECT_THAT(Vector3(-Seat().x, 0, -Seat().z).Normalized(), IsNear(look, 0.05f));
+
+        const auto wall = Make<host::BoxCollider>();
+        wall->SetSize({6, 4, 0.2f});
+        wall->Transform().SetPositionAndRotation(car->Transform().TransformPoint(-look * 2.5f),
+                                                 car->Transform().Rotation() * host::Quaternion::LookRotation(look));
+        RunFrames(2);
+        EXPECT_LT(Vector3(Seat().x, 0, Seat().z).Magnitude(), 2.5f - 0.05f);
+        host::DestroyNow(wall->Owner());
+        for (const auto control : controls)
+            pad.Feed(control, 0);
+        RunSeconds(4);
+    }
+}
+
 TEST_F(VehicleFollowerTest, DropsBackWithSpeedButNotWhenSeenFromTheSide) {
     Give(Feature::SpeedPulse);
     AccelerateTo(150);
     RunSeconds(1);
     EXPECT_LT(Seat().z, -4.3f);
-    Press(Key::Numpad6);
+    Press(Key::Numpad4);
     RunSeconds(5);
     EXPECT_THAT(Seat(), IsNear({4, 1.5f, 0}, 0.1f));
 }
