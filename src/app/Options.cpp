@@ -25,8 +25,9 @@ constexpr const char* footer = R"(An input script has one line for each event, i
   SECONDS screenshot FILE
 Without --seconds, a headless run ends with its input script.
 
-Exit status: 0 for a clean run; 2 for a wrong option, scene or script; 1 when something could not be
-read, written or started, or when an error was logged during a headless run.)";
+Exit status: 0 for a clean run; 2 for a wrong option, scene or script, or for outputs that would write
+over each other or over what the run reads; 1 when something could not be read, written or started, or
+when an error was logged during a headless run.)";
 
 template <typename Value>
 Value Require(std::optional<Value> value, std::string_view option, std::string_view wanted, std::string_view given) {

@@ -57,15 +57,13 @@ void WriteRow(std::ostream& stream, Vehicle& vehicle, std::size_t trafficCars) {
 
 } // namespace
 
-Telemetry::Telemetry(std::filesystem::path path)
-    : System(Rank::Observer), file(std::move(path)), stream(file, std::ios::binary) {
+Telemetry::Telemetry(std::filesystem::path path) : System(Rank::Observer), stream(std::move(path)) {
     stream << "time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars" << std::endl;
     RequireWritten();
 }
 
 void Telemetry::Close() {
-    stream.close();
-    RequireWritten();
+    stream.Commit();
 }
 
 void Telemetry::Simulate() {
@@ -74,9 +72,9 @@ void Telemetry::Simulate() {
         WriteRow(stream, *vehicle, trafficCars);
 }
 
-void Telemetry::RequireWritten() const {
+void Telemetry::RequireWritten() {
     if (!stream)
-        throw std::runtime_error(fmt::format("Cannot write the telemetry {}", file.string()));
+        stream.Finish();
 }
 
 } // namespace app

@@ -113,10 +113,11 @@ TEST_F(HeadlessTest, BadArgumentsGiveTheirStatusAndOneLine) {
              {{"--resources", nowhere}, 1, nowhere},
              {{"--data", file}, 1, file},
              {{"--screenshot", nowhere}, 1, nowhere},
-             {{"--screenshot", "/dev/full", "--size", "8x8"}, 1, "/dev/full"},
+             {{"--screenshot", folder.Path()}, 1, "picture " + folder.Path().string() + ": Is a directory"},
+             {{"--screenshot", "/dev/full", "--size", "8x8"}, 1, "picture /dev/full: No space left on device"},
              {{"--record-audio", nowhere}, 1, nowhere},
              {{"--telemetry", nowhere}, 1, nowhere},
-             {{"--telemetry", "/dev/full"}, 1, "/dev/full"},
+             {{"--telemetry", "/dev/full"}, 1, "telemetry /dev/full: No space left on device"},
          }) {
         SCOPED_TRACE(testing::PrintToString(bad.arguments));
         bad.arguments.insert(bad.arguments.begin(), "--headless");
