@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/Interruption.h"
 #include "app/OutputFiles.h"
 #include "app/Session.h"
 #include "app/UsageError.h"
@@ -53,6 +54,7 @@ int ErrorsLogged() {
 }
 
 ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
+    const Interruption interruption;
     const content::Scene& scene = FindScene(scenes, options.scene);
     InputScript script = options.inputs.empty() ? InputScript() : InputScript::Load(options.inputs);
     ChooseFolders(options);
@@ -60,6 +62,11 @@ ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
 
     const int errorsBefore = ErrorsLogged();
     Session(options, std::move(script)).Play(scene);
+    if (const int signal = Interruption::Signal()) {
+        std::cerr << fmt::format("velmo: {} ended the run; its outputs hold it up to then\n",
+                                 Interruption::NameOf(signal));
+        return static_cast<ExitStatus>(static_cast<int>(ExitStatus::Interrupted) + signal);
+    }
     if (const int errors = ErrorsLogged() - errorsBefore; errors > 0 && options.headless)
         throw std::runtime_error(fmt::format("The run logged {} error{}", errors, errors == 1 ? "" : "s"));
     return ExitStatus::Success;

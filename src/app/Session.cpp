@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "app/Interruption.h"
+
 #include "host/graphics/ImageEncoding.h"
 #include "host/graphics/Screen.h"
 #include "host/math/Random.h"
@@ -96,7 +98,7 @@ void Session::RunFrame() {
 }
 
 bool Session::IsOver() const {
-    if (window && window->IsClosed())
+    if (Interruption::Signal() != 0 || (window && window->IsClosed()))
         return true;
     return options.seconds ? host::Time::Reached(*options.seconds) : options.headless && player.IsFinished();
 }

@@ -1,10 +1,25 @@
 #include "app/ProgramFixture.h"
 
+#include "content/Grounds.h"
+#include "content/ModelledResources.h"
+#include "content/vehicles/Vehicles.h"
+
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
+
+#include "host/audio/Wav.h"
+#include "host/scene/Time.h"
 #include "host/system/Files.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <csignal>
 #include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using host::ReadFile;
 using testing::AllOf;
@@ -108,6 +123,51 @@ TEST_F(OutputFilesTest, FailedRunLeavesTheOldOutputsAsTheyWere) {
     EXPECT_THAT(after.at("last.png"), StartsWith("\x89PNG"));
     EXPECT_EQ(after.at("elsewhere.png"), "not an output");
     EXPECT_EQ(after.size(), before.size());
+}
+
+/// The run plays in a child process, which is stopped as a user would stop it.
+TEST_F(OutputFilesTest, InterruptedRunEndsWithItsOutputsWhole) {
+    const std::string started = PathOf("started");
+    onFrame = [&] {
+        if (host::Time::FrameCount() == 1) {
+            content::RegisterResources();
+            Trevant::ToolkitSettings::LoadData();
+            content::AddSlab(*host::SceneObject::Create("Ground"), {-500, -500, 1000, 1000});
+            Trevant::VehicleManager::GetOrCreateInstance()->SetPlayerTarget(content::SpawnVehicle("Coupe"));
+        } else if (host::Time::FrameCount() == 20) {
+            host::WriteFile(started, "");
+        }
+    };
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+        _exit(Run({"--headless", "--seconds", "100000", "--size", "32x32", "--telemetry", PathOf("run.csv"),
+                   "--record-audio", PathOf("run.wav"), "--screenshot", PathOf("last.png")}));
+
+    for (int tries = 0; tries < 6000 && !fs::exists(started); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+
+    // A whole row for each step, up to the last.
+    const std::string telemetry = ReadFile(PathOf("run.csv"));
+    EXPECT_TRUE(telemetry.ends_with('\n'));
+    std::istringstream rows(telemetry);
+    std::string row;
+    std::getline(rows, row);
+    int steps = 0;
+    while (std::getline(rows, row)) {
+        ++steps;
+        ASSERT_THAT(row, StartsWith(fmt::format("{:.2f},Coupe,", steps * host::Time::stepDuration)));
+    }
+    EXPECT_GE(steps, 16);
+    // The sound runs on to the end of the frame, which lies less than a step after the last.
+    const double lastStep = steps * host::Time::stepDuration;
+    EXPECT_NEAR(host::DecodeWav(ReadFile(PathOf("run.wav"))).Duration(), lastStep + 0.01, 0.0101);
+    EXPECT_THAT(ReadFile(PathOf("last.png")), StartsWith("\x89PNG"));
 }
 
 } // namespace
