@@ -3,6 +3,8 @@
 #include "app/ParseNumber.h"
 #include "app/UsageError.h"
 
+#include "host/scene/Time.h"
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -54,8 +56,8 @@ host::Vector2Int ParseSize(std::string_view text) {
 }
 
 double ParseSeconds(std::string_view text) {
-    return Require(ParseNumber(text, 0.0, std::numeric_limits<double>::max()), "--seconds", "a time of 0 or more",
-                   text);
+    return Require(ParseNumber(text, 0.0, host::Time::latest), "--seconds",
+                   fmt::format("a time from 0 to {} s", host::Time::latest), text);
 }
 
 double ParseFrameTime(std::string_view text) {
