@@ -3,6 +3,7 @@
 #include "app/UsageError.h"
 
 #include "host/system/Application.h"
+#include "host/system/Files.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,8 @@ void RequireWritable(const Output& output) {
     std::error_code ignored;
     if (is_directory(output.path, ignored))
         fail(std::strerror(EISDIR));
+    if (host::DraftFile::IsInPlace(output.path))
+        return;
     const fs::path folder = output.path.parent_path();
     if (!folder.empty() && !is_directory(folder, ignored))
         fail(fmt::format("{} is not a folder", folder.string()));

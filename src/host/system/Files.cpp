@@ -42,12 +42,12 @@ int OpenDraft(const fs::path& target, fs::path& draft) {
     }
 }
 
-/// Such as /dev/stdout, which leads wherever the output was sent.
-bool IsSystemDevice(const fs::path& file) {
+/// A device or a pipe must be written to, not replaced; and so must /dev/stdout and its like, wherever they lead.
+bool WritesInPlace(const fs::path& file, const struct stat& found) {
     std::error_code ignored;
     const fs::path whole = fs::absolute(file, ignored).lexically_normal();
     const auto top = std::next(whole.begin());
-    return top != whole.end() && (*top == "dev" || *top == "proc");
+    return !S_ISREG(found.st_mode) || (top != whole.end() && (*top == "dev" || *top == "proc"));
 }
 
 } // namespace
@@ -107,8 +107,7 @@ DraftFile::DraftFile(fs::path file) : std::ostream(nullptr), target(std::move(fi
     if (exists && S_ISDIR(found.st_mode))
         Fail("write", target, EISDIR);
 
-    // A device or a pipe must be written to, not replaced.
-    const bool inPlace = exists && (!S_ISREG(found.st_mode) || IsSystemDevice(target));
+    const bool inPlace = exists && WritesInPlace(target, found);
     const int descriptor = inPlace ? ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC) : OpenDraft(target, draft);
     if (descriptor < 0) {
         draft.clear();
@@ -122,11 +121,17 @@ DraftFile::DraftFile(fs::path file) : std::ostream(nullptr), target(std::move(fi
 }
 
 DraftFile::~DraftFile() {
+    rdbuf(nullptr);
     buffer.reset();
     if (!draft.empty()) {
         std::error_code ignored;
         fs::remove(draft, ignored);
     }
+}
+
+bool DraftFile::IsInPlace(const fs::path& file) {
+    struct stat found {};
+    return ::stat(file.c_str(), &found) == 0 && !S_ISDIR(found.st_mode) && WritesInPlace(file, found);
 }
 
 void DraftFile::Finish() {

@@ -28,6 +28,9 @@ public:
     DraftFile& operator=(const DraftFile&) = delete;
     ~DraftFile() override;
 
+    /// Whether the file would be written in place, and so needs no room in its folder.
+    static bool IsInPlace(const std::filesystem::path& file);
+
     const std::filesystem::path& Target() const { return target; }
 
     /// Writes out what is buffered and closes the draft. Throws `std::system_error`, naming the target and the reason,
