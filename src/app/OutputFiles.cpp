@@ -2,6 +2,8 @@
 
 #include "app/UsageError.h"
 
+#include "vehicle/internal/ToolkitDebug.h"
+
 #include "host/system/Application.h"
 #include "host/system/Files.h"
 
@@ -62,6 +64,9 @@ std::vector<File> Inputs(const Options& options) {
         inputs.push_back(Describe(fmt::format("--inputs {}", options.inputs.string()), options.inputs));
     AddFilesOf(inputs, "resource", host::Application::ResourceFolder());
     AddFilesOf(inputs, "data file", host::Application::PersistentDataFolder());
+    // The log is written during the run, and may not be there yet.
+    const fs::path log = Trevant::Utilities::Internal::ToolkitDebug::LogFile();
+    inputs.push_back(Describe(fmt::format("the log {}", log.string()), log));
     return inputs;
 }
 
@@ -116,7 +121,7 @@ void CheckOutputFiles(const Options& options, const InputScript& script) {
     const std::vector<File> inputs = Inputs(options);
     for (auto output = outputs.begin(); output != outputs.end(); ++output) {
         for (const File& input : inputs)
-            if (output->file.node && output->file.node == input.node)
+            if (AreSame(output->file, input))
                 RefuseSame(output->file, input);
         for (auto earlier = outputs.begin(); earlier != output; ++earlier)
             if (AreSame(earlier->file, output->file))
