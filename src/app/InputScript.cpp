@@ -3,6 +3,8 @@
 #include "app/ParseNumber.h"
 #include "app/UsageError.h"
 
+#include "host/scene/Time.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,12 +12,15 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 namespace app {
 namespace {
 
 constexpr std::string_view blanks = " \t\r";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t largestScript = 16 << 20; // bytes: days of play, and an end to reading a device that never ends
 
 /// Hands out the words of one line, and complains with the place of that line.
 class Line {
@@ -123,11 +128,14 @@ InputScript InputScript::Parse(std::istream& text, std::string name) {
     double lastTime = 0;
     int number = 0;
     for (std::string characters; std::getline(text, characters);) {
+        if (number == 0 && characters.starts_with(byteOrderMark))
+            characters.erase(0, byteOrderMark.size());
         Line line(characters, script.name, ++number);
         if (line.AtEnd())
             continue;
 
-        const double time = line.TakeNumber("a time in seconds", 0.0);
+        const double time =
+            line.TakeNumber(fmt::format("a time from 0 to {} s", host::Time::latest), 0.0, host::Time::latest);
         if (time < lastTime)
             line.Fail(fmt::format("{} s comes after {} s, but the lines must be in order of time", time, lastTime));
         lastTime = time;
@@ -143,11 +151,20 @@ InputScript InputScript::Parse(std::istream& text, std::string name) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream text(file);
-    InputScript script = Parse(text, file.string());
-    if (!text.eof())
-        throw std::runtime_error(fmt::format("Cannot read the input script {}: {}", script.name, std::strerror(errno)));
-    return script;
+    const std::string name = file.string();
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes;
+    char chunk[1 << 16];
+    while (stream && bytes.size() <= largestScript) {
+        stream.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(stream.gcount()));
+    }
+    if (bytes.size() > largestScript)
+        throw UsageError(fmt::format("The input script {} is longer than {} MiB", name, largestScript >> 20));
+    if (!stream.eof())
+        throw std::runtime_error(fmt::format("Cannot read the input script {}: {}", name, std::strerror(errno)));
+    std::istringstream text(std::move(bytes));
+    return Parse(text, name);
 }
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include "app/ParseNumber.h"
 #include "app/UsageError.h"
 
+#include "host/scene/Time.h"
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -25,8 +27,10 @@ constexpr const char* footer = R"(An input script has one line for each event, i
   SECONDS screenshot FILE
 Without --seconds, a headless run ends with its input script.
 
-Exit status: 0 for a clean run; 2 for a wrong option, scene or script; 1 when something could not be
-read, written or started, or when an error was logged during a headless run.)";
+Exit status: 0 for a clean run; 2 for a wrong option, scene or script, or for outputs that would write
+over each other or over what the run reads; 1 when something could not be read, written or started, or
+when an error was logged during a headless run; 130 for SIGINT (Ctrl-C), 143 for SIGTERM and 129 for
+SIGHUP, which end the run after its frame, with the outputs written. A second signal ends it at once.)";
 
 template <typename Value>
 Value Require(std::optional<Value> value, std::string_view option, std::string_view wanted, std::string_view given) {
@@ -52,8 +56,8 @@ host::Vector2Int ParseSize(std::string_view text) {
 }
 
 double ParseSeconds(std::string_view text) {
-    return Require(ParseNumber(text, 0.0, std::numeric_limits<double>::max()), "--seconds", "a time of 0 or more",
-                   text);
+    return Require(ParseNumber(text, 0.0, host::Time::latest), "--seconds",
+                   fmt::format("a time from 0 to {} s", host::Time::latest), text);
 }
 
 double ParseFrameTime(std::string_view text) {

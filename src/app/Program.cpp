@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "app/Interruption.h"
+#include "app/OutputFiles.h"
 #include "app/Session.h"
 #include "app/UsageError.h"
 
@@ -51,15 +53,23 @@ int ErrorsLogged() {
     return host::Console::Count(host::Console::Level::Error);
 }
 
-void Run(const Options& options, std::span<const content::Scene> scenes) {
+ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
+    const Interruption interruption;
     const content::Scene& scene = FindScene(scenes, options.scene);
     InputScript script = options.inputs.empty() ? InputScript() : InputScript::Load(options.inputs);
     ChooseFolders(options);
+    CheckOutputFiles(options, script);
 
     const int errorsBefore = ErrorsLogged();
     Session(options, std::move(script)).Play(scene);
+    if (const int signal = Interruption::Signal()) {
+        std::cerr << fmt::format("velmo: {} ended the run; its outputs hold it up to then\n",
+                                 Interruption::NameOf(signal));
+        return static_cast<ExitStatus>(static_cast<int>(ExitStatus::Interrupted) + signal);
+    }
     if (const int errors = ErrorsLogged() - errorsBefore; errors > 0 && options.headless)
         throw std::runtime_error(fmt::format("The run logged {} error{}", errors, errors == 1 ? "" : "s"));
+    return ExitStatus::Success;
 }
 
 ExitStatus Report(const std::exception& error, ExitStatus status) {
@@ -71,9 +81,8 @@ ExitStatus Report(const std::exception& error, ExitStatus status) {
 
 ExitStatus RunProgram(const std::vector<std::string>& arguments, std::span<const content::Scene> scenes) {
     try {
-        if (const std::optional<Options> options = ParseOptions(arguments, NamesOf(scenes), std::cout))
-            Run(*options, scenes);
-        return ExitStatus::Success;
+        const std::optional<Options> options = ParseOptions(arguments, NamesOf(scenes), std::cout);
+        return options ? Run(*options, scenes) : ExitStatus::Success;
     } catch (const UsageError& error) {
         return Report(error, ExitStatus::WrongUsage);
     } catch (const std::exception& error) {

@@ -9,8 +9,9 @@ namespace app {
 
 enum class ExitStatus {
     Success = 0,
-    Failure = 1,    // something could not be read, written or started, or a headless run logged an error
-    WrongUsage = 2, // see `UsageError`
+    Failure = 1,       // something could not be read, written or started, or a headless run logged an error
+    WrongUsage = 2,    // see `UsageError`
+    Interrupted = 128, // plus the number of the signal that ended the run early
 };
 
 /// The whole program, for the arguments that follow its name and a choice of scenes. Any status but success comes

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "app/Interruption.h"
+
 #include "host/graphics/ImageEncoding.h"
 #include "host/graphics/Screen.h"
 #include "host/math/Random.h"
@@ -14,11 +16,15 @@
 namespace app {
 namespace {
 
-/// A file that is due at the end of a long run should not fail only then.
-void RequireFolderOf(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path();
-    if (std::error_code ignored; !folder.empty() && !is_directory(folder, ignored))
-        throw std::runtime_error(fmt::format("Cannot write {}: {} is not a folder", file.string(), folder.string()));
+/// Says what could not be written, and why.
+template <typename Write>
+void Writing(std::string_view kind, const std::filesystem::path& file, Write write) {
+    try {
+        write();
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot write the {} {}: {}", kind, file.string(), error.code().message()));
+    }
 }
 
 } // namespace
@@ -29,14 +35,10 @@ Session::Session(Options chosen, InputScript script) : options(std::move(chosen)
     host::Application::SetMobile(options.touch);
     host::Screen::SetSize(options.size.x, options.size.y);
 
-    RequireFolderOf(options.recordAudio);
-    RequireFolderOf(options.screenshot);
-    for (const auto& screenshot : player.Script().screenshots)
-        RequireFolderOf(screenshot.what);
     OpenPicture();
     OpenSound();
     if (!options.telemetry.empty())
-        telemetry.emplace(options.telemetry);
+        Writing("telemetry", options.telemetry, [&] { telemetry.emplace(options.telemetry); });
 }
 
 void Session::Play(const content::Scene& scene) {
@@ -46,12 +48,14 @@ void Session::Play(const content::Scene& scene) {
         RunFrame();
     while (!IsOver());
 
-    if (telemetry)
-        telemetry->Close();
     if (!options.recordAudio.empty())
-        host::WriteFile(options.recordAudio, host::EncodeWav(sound->Recording()));
+        Keep("recording", options.recordAudio, host::EncodeWav(sound->Recording()));
     if (!options.screenshot.empty())
         TakeScreenshot(options.screenshot);
+    if (telemetry)
+        Writing("telemetry", options.telemetry, [&] { telemetry->Close(); });
+    for (Draft& draft : drafts)
+        Writing(draft.kind, draft.file.Target(), [&] { draft.file.Commit(); });
 }
 
 void Session::OpenPicture() {
@@ -94,13 +98,22 @@ void Session::RunFrame() {
 }
 
 bool Session::IsOver() const {
-    if (window && window->IsClosed())
+    if (Interruption::Signal() != 0 || (window && window->IsClosed()))
         return true;
     return options.seconds ? host::Time::Reached(*options.seconds) : options.headless && player.IsFinished();
 }
 
 void Session::TakeScreenshot(const std::filesystem::path& file) {
-    host::SavePng(renderer->Draw().Read(), file);
+    const std::vector<std::uint8_t> bytes = host::EncodePng(renderer->Draw().Read());
+    Keep("picture", file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+void Session::Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes) {
+    Writing(kind, file, [&] {
+        host::DraftFile& draft = drafts.emplace_back(kind, file).file;
+        draft.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        draft.Finish();
+    });
 }
 
 } // namespace app

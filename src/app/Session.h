@@ -12,16 +12,21 @@
 #include "platform/window/Window.h"
 
 #include "host/scene/World.h"
+#include "host/system/Files.h"
+
+#include <list>
 
 namespace app {
 
 /// One run of the game: a world, whatever shows, feeds and records it, and the loop. Making and playing one throw
-/// when something that the run needs cannot be read, written or started.
+/// when something that the run needs cannot be read, written or started. What the run writes takes the place of the
+/// old files only once all of it is whole, so that a run that fails leaves them as they were.
 class Session {
 public:
     Session(Options options, InputScript script);
 
-    /// Builds the scene, plays it to the end of the run, and writes what the options ask for.
+    /// Builds the scene, plays it to the end of the run or until a signal asks it to end, and writes what the options
+    /// and the script ask for.
     void Play(const content::Scene& scene);
 
 private:
@@ -30,9 +35,18 @@ private:
     void RunFrame();
     bool IsOver() const;
     void TakeScreenshot(const std::filesystem::path& file);
+    void Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes);
+
+    struct Draft {
+        Draft(std::string_view kind, const std::filesystem::path& file) : kind(kind), file(file) {}
+
+        std::string_view kind; // for the message of a failure
+        host::DraftFile file;
+    };
 
     // Each of these needs those above it.
     Options options;
+    std::list<Draft> drafts;
     host::World world;
     ScriptPlayer player;
     std::optional<platform::Window> window;

@@ -67,8 +67,7 @@ void WriteRow(std::ostream& stream, Vehicle& vehicle, std::size_t trafficCars, c
 
 } // namespace
 
-Telemetry::Telemetry(std::filesystem::path path)
-    : System(Rank::Observer), file(std::move(path)), stream(file, std::ios::binary) {
+Telemetry::Telemetry(std::filesystem::path path) : System(Rank::Observer), stream(std::move(path)) {
     stream << "time,vehicle,x,y,z,yaw,speed,rpm,gear,throttle,brake,steer,groundedWheels,trafficCars,"
               "cameraX,cameraY,cameraZ"
            << std::endl;
@@ -76,8 +75,7 @@ Telemetry::Telemetry(std::filesystem::path path)
 }
 
 void Telemetry::Close() {
-    stream.close();
-    RequireWritten();
+    stream.Commit();
 }
 
 void Telemetry::Simulate() {
@@ -87,9 +85,9 @@ void Telemetry::Simulate() {
         WriteRow(stream, *vehicle, trafficCars, camera);
 }
 
-void Telemetry::RequireWritten() const {
+void Telemetry::RequireWritten() {
     if (!stream)
-        throw std::runtime_error(fmt::format("Cannot write the telemetry {}", file.string()));
+        stream.Finish();
 }
 
 } // namespace app

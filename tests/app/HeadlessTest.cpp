@@ -59,7 +59,7 @@ TEST_F(HeadlessTest, ScriptReachesTheDevicesOnTime) {
         frames.push_back(fmt::format("{} {} {}{}", devices.Keyboard()[Key::LeftShift].Value(),
                                      (*devices.Gamepads()[0])[GamepadControl::LeftStickLeft].Value(), clicks, touches));
     };
-    const char* script = "# A comment, and a line end of another system\r\n"
+    const char* script = "\xEF\xBB\xBF# A byte-order mark, a comment, and a line end of another system\r\n"
                          "0 key LeftShift down\r\n"
                          "\n"
                          "0.1\tpad LeftStickLeft 0.75  # steer\n"
@@ -106,17 +106,20 @@ TEST_F(HeadlessTest, BadArgumentsGiveTheirStatusAndOneLine) {
              {{"--size", "99999999999x10"}, 2, "--size"},
              {{"--seconds", "nan"}, 2, "--seconds"},
              {{"--seconds", "-1"}, 2, "--seconds"},
+             {{"--seconds", "1e300"}, 2, "--seconds"},
              {{"--fps", "0"}, 2, "--fps"},
              {{"--scene", "moon"}, 2, "fixture, void"},
              {{"--inputs", nowhere}, 1, nowhere},
              {{"--inputs", folder.Path()}, 1, folder.Path()},
+             {{"--inputs", "/dev/zero"}, 2, "/dev/zero is longer than"},
              {{"--resources", nowhere}, 1, nowhere},
              {{"--data", file}, 1, file},
              {{"--screenshot", nowhere}, 1, nowhere},
-             {{"--screenshot", "/dev/full", "--size", "8x8"}, 1, "/dev/full"},
+             {{"--screenshot", folder.Path()}, 1, "picture " + folder.Path().string() + ": Is a directory"},
+             {{"--screenshot", "/dev/full", "--size", "8x8"}, 1, "picture /dev/full: No space left on device"},
              {{"--record-audio", nowhere}, 1, nowhere},
              {{"--telemetry", nowhere}, 1, nowhere},
-             {{"--telemetry", "/dev/full"}, 1, "/dev/full"},
+             {{"--telemetry", "/dev/full"}, 1, "telemetry /dev/full: No space left on device"},
          }) {
         SCOPED_TRACE(testing::PrintToString(bad.arguments));
         bad.arguments.insert(bad.arguments.begin(), "--headless");
@@ -129,7 +132,8 @@ TEST_F(HeadlessTest, MalformedScriptIsNamedWithItsLine) {
     for (const std::string line :
          {"soon key W down", "0.5 key W up", "inf key W up", "2", "2 jump", "2 key Warp down", "2 key None down",
           "2 key W", "2 key W down hard", "2 pad Throttle 1", "2 pad LeftTrigger 1.5", "2 pad LeftTrigger nan",
-          "2 touch one down 0 0", "2 touch 1 hover 0 0", "2 touch 1 down 0.5 2", "2 click", "2 screenshot # none"}) {
+          "2 touch one down 0 0", "2 touch 1 hover 0 0", "2 touch 1 down 0.5 2", "2 click", "2 screenshot # none",
+          "1e300 key W up"}) {
         SCOPED_TRACE(line);
         EXPECT_EQ(RunScript("1 key W down\n\n" + line), 2);
         ExpectOneErrorLine("script.txt:3: ");

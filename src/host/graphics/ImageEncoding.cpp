@@ -1,6 +1,7 @@
 #include "host/graphics/ImageEncoding.h"
 
 #include "host/graphics/Bitmap.h"
+#include "host/system/Files.h"
 
 #include <fmt/format.h>
 #include <stb_image_write.h>
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -110,11 +110,7 @@ Bytes EncodeExr(const Bitmap& picture) {
 
 void SavePng(const Bitmap& picture, const std::filesystem::path& file) {
     const Bytes bytes = EncodePng(picture);
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    stream.close();
-    if (!stream)
-        throw std::runtime_error(fmt::format("Cannot write the picture {}", file.string()));
+    WriteFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 } // namespace host

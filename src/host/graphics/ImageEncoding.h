@@ -14,7 +14,7 @@ std::vector<std::uint8_t> EncodeJpg(const Bitmap& picture);
 std::vector<std::uint8_t> EncodeTga(const Bitmap& picture);
 std::vector<std::uint8_t> EncodeExr(const Bitmap& picture);
 
-/// Throws `std::runtime_error` when the file cannot be written.
+/// Replaces the file whole, as `WriteFile` does, and throws `std::system_error` with the reason when it cannot.
 void SavePng(const Bitmap& picture, const std::filesystem::path& file);
 
 } // namespace host

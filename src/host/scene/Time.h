@@ -9,6 +9,9 @@ class Time {
 public:
     static constexpr double stepDuration = 0.02;
     static constexpr double longestFrame = 1.0 / 3.0;
+    /// 2^32 s, some 136 years: beyond it, the clock's seconds are coarser than what `Reached` forgives, and steps go
+    /// astray.
+    static constexpr double latest = 4'294'967'296.0;
 
     static float Now() { return static_cast<float>(PreciseNow()); }
     static double PreciseNow() { return clock.insideStep ? StepTime() : clock.frameTime; }

@@ -82,9 +82,13 @@ void ToolkitDebug::Error(const std::exception& exception, const Context& context
 }
 
 void ToolkitDebug::AddToLogFile(std::string_view message) {
-    const std::filesystem::path path = host::Application::PersistentDataFolder() / "trevant.log";
+    const std::filesystem::path path = LogFile();
     const bool isNew = !std::filesystem::exists(path) || std::filesystem::is_empty(path);
     host::AppendToFile(path, fmt::format("{}[{}] {}\r\n", isNew ? host::byteOrderMark : "", Timestamp(), message));
+}
+
+std::filesystem::path ToolkitDebug::LogFile() {
+    return host::Application::PersistentDataFolder() / "trevant.log";
 }
 
 } // namespace Trevant::Utilities::Internal

@@ -3,6 +3,7 @@
 #include "host/scene/Ref.h"
 
 #include <exception>
+#include <filesystem>
 #include <string_view>
 
 namespace Trevant::Utilities::Internal {
@@ -40,6 +41,8 @@ public:
 
     /// Appends one dated entry. Throws when the file cannot be written.
     static void AddToLogFile(std::string_view message);
+    /// Where the entries go, whether or not there are any yet.
+    static std::filesystem::path LogFile();
 };
 
 } // namespace Trevant::Utilities::Internal

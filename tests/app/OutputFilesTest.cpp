@@ -1,0 +1,177 @@
+#include "app/ProgramFixture.h"
+
+#include "content/Grounds.h"
+#include "content/ModelledResources.h"
+#include "content/vehicles/Vehicles.h"
+
+#include "vehicle/core/ToolkitSettings.h"
+#include "vehicle/core/VehicleManager.h"
+
+#include "host/audio/Wav.h"
+#include "host/scene/Time.h"
+#include "host/system/Files.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using host::ReadFile;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OutputFilesTest : public ProgramTest {
+protected:
+    /// Every file of the folder, by name, with its bytes; a link as where it leads.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path()))
+            if (entry.is_symlink())
+                files[entry.path().filename()] = "-> " + fs::read_symlink(entry.path()).string();
+            else if (entry.is_regular_file())
+                files[entry.path().filename()] = ReadFile(entry.path());
+        return files;
+    }
+};
+
+TEST_F(OutputFilesTest, OutputThatIsAnInputOrAnotherOutputIsRefusedBeforeTheRun) {
+    struct Case {
+        std::string script;
+        std::vector<std::string> arguments;
+        std::string one, other;
+    };
+    const std::string resources = folder.Write("resources/Settings/Tuning.json", "{}").parent_path().parent_path();
+    const std::string settings = resources + "/Settings/Tuning.json";
+    const std::string preferences = folder.Write("data/Preferences/Volume.json", "0.5");
+    const std::string script = PathOf("script.txt");
+    fs::create_symlink(script, PathOf("link.csv"));
+    fs::create_hard_link(folder.Write("settings.json", "{}"), PathOf("alias.json"));
+    const std::string twice = PathOf("twice.png");
+    for (const Case& bad : std::vector<Case>{
+             {"", {"--resources", resources, "--telemetry", settings}, "--telemetry", "the resource " + settings},
+             {"", {"--telemetry", script}, "--telemetry", "--inputs " + script},
+             {"", {"--screenshot", PathOf("link.csv")}, "--screenshot", "--inputs " + script},
+             {"", {"--record-audio", preferences}, "--record-audio", "the data file " + preferences},
+             {"",
+              {"--screenshot", PathOf("data/trevant.log")},
+              "--screenshot",
+              "the log " + PathOf("data/trevant.log")},
+             {"",
+              {"--telemetry", PathOf("run"), "--record-audio", PathOf("data/../run")},
+              "--telemetry",
+              "--record-audio"},
+             {"",
+              {"--record-audio", PathOf("settings.json"), "--telemetry", PathOf("alias.json")},
+              "--record-audio",
+              "--telemetry"},
+             {"1 screenshot " + script, {}, "script.txt:1 screenshot", "--inputs " + script},
+             {"1 screenshot " + twice, {"--screenshot", twice}, "--screenshot", "script.txt:1 screenshot"},
+             {"1 screenshot " + twice + "\n2 screenshot " + twice,
+              {},
+              "script.txt:1 screenshot",
+              "script.txt:2 screenshot"},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(bad.arguments) + bad.script);
+        folder.Write("script.txt", bad.script);
+        const auto before = Files();
+        std::vector<std::string> arguments{"--headless", "--inputs", script};
+        arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());
+        EXPECT_EQ(Run(arguments), 2);
+        EXPECT_THAT(errors, AllOf(HasSubstr(bad.one), HasSubstr(bad.other), HasSubstr(" are the same file")));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_TRUE(Files() == before);
+    }
+}
+
+TEST_F(OutputFilesTest, FailedRunLeavesTheOldOutputsAsTheyWere) {
+    folder.Write("run.csv", "old rows");
+    folder.Write("run.wav", "old sound");
+    folder.Write("mid.png", "old picture");
+    folder.Write("elsewhere.png", "not an output");
+    fs::create_symlink(PathOf("elsewhere.png"), PathOf("last.png"));
+    const std::string script = folder.Write("script.txt", "0.1 screenshot " + PathOf("mid.png"));
+    const std::vector<std::string> outputs{
+        "--headless",  "--inputs",        script,           "--seconds",      "0.3", "--size", "16x16",
+        "--telemetry", PathOf("run.csv"), "--record-audio", PathOf("run.wav")};
+
+    // The folder of the last picture goes while the run plays.
+    fs::create_directory(PathOf("gone"));
+    onFrame = [&] { fs::remove(PathOf("gone")); };
+    const auto before = Files();
+    std::vector<std::string> failing = outputs;
+    failing.insert(failing.end(), {"--screenshot", PathOf("gone/last.png")});
+    EXPECT_EQ(Run(failing), 1);
+    EXPECT_THAT(errors, HasSubstr(fmt::format("Cannot write the picture {}: No such file or directory",
+                                              PathOf("gone/last.png"))));
+    EXPECT_TRUE(Files() == before) << "neither the old files touched, nor drafts left behind";
+
+    // A link is replaced, and what it led to is left alone.
+    onFrame = nullptr;
+    std::vector<std::string> passing = outputs;
+    passing.insert(passing.end(), {"--screenshot", PathOf("last.png")});
+    EXPECT_EQ(Run(passing), 0) << errors;
+    const auto after = Files();
+    EXPECT_THAT(after.at("run.csv"), StartsWith("time,"));
+    EXPECT_THAT(after.at("run.wav"), StartsWith("RIFF"));
+    EXPECT_THAT(after.at("mid.png"), StartsWith("\x89PNG"));
+    EXPECT_THAT(after.at("last.png"), StartsWith("\x89PNG"));
+    EXPECT_EQ(after.at("elsewhere.png"), "not an output");
+    EXPECT_EQ(after.size(), before.size());
+}
+
+/// The run plays in a child process, which is stopped as a user would stop it.
+TEST_F(OutputFilesTest, InterruptedRunEndsWithItsOutputsWhole) {
+    const std::string started = PathOf("started");
+    onFrame = [&] {
+        if (host::Time::FrameCount() == 1) {
+            content::RegisterResources();
+            Trevant::ToolkitSettings::LoadData();
+            content::AddSlab(*host::SceneObject::Create("Ground"), {-500, -500, 1000, 1000});
+            Trevant::VehicleManager::GetOrCreateInstance()->SetPlayerTarget(content::SpawnVehicle("Coupe"));
+        } else if (host::Time::FrameCount() == 20) {
+            host::WriteFile(started, "");
+        }
+    };
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+        _exit(Run({"--headless", "--seconds", "100000", "--size", "32x32", "--telemetry", PathOf("run.csv"),
+                   "--record-audio", PathOf("run.wav"), "--screenshot", PathOf("last.png")}));
+
+    for (int tries = 0; tries < 6000 && !fs::exists(started); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+
+    // A whole row for each step, up to the last.
+    const std::string telemetry = ReadFile(PathOf("run.csv"));
+    EXPECT_TRUE(telemetry.ends_with('\n'));
+    std::istringstream rows(telemetry);
+    std::string row;
+    std::getline(rows, row);
+    int steps = 0;
+    while (std::getline(rows, row)) {
+        ++steps;
+        ASSERT_THAT(row, StartsWith(fmt::format("{:.2f},Coupe,", steps * host::Time::stepDuration)));
+    }
+    EXPECT_GE(steps, 16);
+    // The sound runs on to the end of the frame, which lies less than a step after the last.
+    const double lastStep = steps * host::Time::stepDuration;
+    EXPECT_NEAR(host::DecodeWav(ReadFile(PathOf("run.wav"))).Duration(), lastStep + 0.01, 0.0101);
+    EXPECT_THAT(ReadFile(PathOf("last.png")), StartsWith("\x89PNG"));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "host/system/Files.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+using namespace host;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(FilesTest, DraftTakesTheTargetsPlaceWholeOrNotAtAll) {
+    const TemporaryFolder folder;
+    const fs::path target = folder.Write("notes.txt", "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        DraftFile draft(target);
+        draft << "half of the new";
+        draft.Finish();
+    }
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_THAT(Names(folder.Path()), testing::ElementsAre("notes.txt"));
+
+    // Another file behind a link is left alone; the new file keeps the old one's permissions.
+    const fs::path other = folder.Write("other.txt", "other");
+    fs::create_symlink(target, folder.Path() / "link.txt");
+    WriteFile(folder.Path() / "link.txt", "new");
+    WriteFile(target, std::string(200'000, 'x'));
+    EXPECT_FALSE(fs::is_symlink(folder.Path() / "link.txt"));
+    EXPECT_EQ(ReadFile(folder.Path() / "link.txt"), "new");
+    EXPECT_EQ(ReadFile(target).size(), 200'000);
+    EXPECT_EQ(ReadFile(other), "other");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(Names(folder.Path()), testing::ElementsAre("link.txt", "notes.txt", "other.txt"));
+}
+
+TEST(FilesTest, FailureToWriteGivesItsReason) {
+    const TemporaryFolder folder;
+    const auto reason = [](const fs::path& file, std::string_view bytes) {
+        try {
+            WriteFile(file, bytes);
+            return std::string("written");
+        } catch (const std::system_error& error) {
+            return std::string(error.what());
+        }
+    };
+    EXPECT_EQ(reason(folder.Path(), "x"), fmt::format("Cannot write {}: Is a directory", folder.Path().string()));
+    EXPECT_EQ(reason("/dev/full", "x"), "Cannot write /dev/full: No space left on device");
+    EXPECT_EQ(reason(folder.Path() / "no/file", "x"),
+              fmt::format("Cannot write {}: No such file or directory", (folder.Path() / "no/file").string()));
+    EXPECT_EQ(reason("/dev/null", "x"), "written") << "a device is written, not replaced";
+}
+
+} // namespace
