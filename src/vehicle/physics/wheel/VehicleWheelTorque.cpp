@@ -50,11 +50,15 @@ float LaunchTorque(const Vehicle& vehicle, float axleTorque) {
            Utility::Max(stats.currentGearRatio, 1.0f) / Utility::Clamp01(stats.currentGearRatio);
 }
 
+/// The drag of a closed throttle. An open one already gets less torque than the curve for as little as it is open, so
+/// braking as well would hold a part throttle down to the speed where the pedal matches the power curve.
 float CoastingTorque(const Vehicle& vehicle, float axleTorque, float finalGearRatio) {
     const StatsAccess& stats = vehicle.stats;
+    const InputsAccess& inputs = vehicle.inputs;
+    if (inputs.RawFuel > 0)
+        return 0;
     const Base::VehicleEngineAccess& engine = vehicle.engineAccess;
-    const float overrun =
-        Utility::Clamp01(stats.rawEnginePower / engine.power - vehicle.inputs.RawFuel - vehicle.inputs.Clutch);
+    const float overrun = Utility::Clamp01(stats.rawEnginePower / engine.power - inputs.Clutch);
     return overrun * Utility::Max(engine.torque * finalGearRatio - axleTorque, 0.0f) * stats.currentGearRatio;
 }
 
