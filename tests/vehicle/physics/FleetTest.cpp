@@ -153,6 +153,21 @@ TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
     EXPECT_LT(Peak([&] { return -Speed(); }, 25), GetParam().fastestReverse);
 }
 
+// Having stopped the car, the brake pedal backs it; let go then, it must come to rest as it does in a forward gear.
+TEST_P(FleetTest, ComesToRestWhenLetGoAfterBackingOff) {
+    SpawnIt();
+    if (car->IsElectric())
+        GTEST_SKIP() << "an electric motor has no drag, and rolls out in either direction";
+    AccelerateTo(30);
+    Press(Key::S);
+    ASSERT_LT(RunUntil([&] { return Speed() < -3; }, 10), 10);
+    Release(Key::S);
+    EXPECT_LT(RunUntil([&] { return Speed() > -0.5f; }, 10), 3);
+    const Vector3 stopped = car->Transform().Position();
+    RunSeconds(10);
+    EXPECT_LT(host::Distance(stopped, car->Transform().Position()), 1);
+}
+
 TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     const auto slope = host::Quaternion::Euler(-15, 0, 0);
     ground->Transform().SetRotation(slope);
