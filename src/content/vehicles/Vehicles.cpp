@@ -116,7 +116,11 @@ void AddPowertrain(const VehicleTuning& tuning, Vehicle& vehicle) {
     behaviour.SetAspiration(behaviour.Aspiration());
     behaviour.SetCurbWeight(behaviour.CurbWeight());
 
-    Install(tuning.transmission, *vehicle.Transmission(), vehicle);
+    TransmissionModule& transmission = *vehicle.Transmission();
+    Install(tuning.transmission, transmission, vehicle);
+    // Building the tables gives reverse twice the forward gears' mean ratio, so a file's own reverse speed follows.
+    transmission.RefreshGears();
+    transmission.SetSpeedTarget(-1, 0, tuning.transmission.StoredReverseSpeedTarget());
     Install(tuning.steering, *vehicle.Steering(), vehicle);
     *vehicle.FrontSuspension() = SuspensionModule(vehicle, tuning.frontSuspension);
 }

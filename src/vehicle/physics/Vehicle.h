@@ -401,7 +401,9 @@ private:
     void GearBox();
     void LaunchControl();
     float GearboxSpeed() const;
-    void AutoGearboxShiftUpDown(float averageSpeed);
+    /// Up or down a gear when the speed passes a shift speed, scaled by a share of it.
+    void AutoGearboxShiftUpDown(float averageSpeed, float upShare = 1, float downShare = 1);
+    void ShiftForTheAI(float speed);
     void ShiftAutomatically(float speed);
     void ShiftFromNeutral(float speed);
     void ShiftFromReverse(float speed);
@@ -510,6 +512,7 @@ private:
     std::string currentGearToString;
     float gearShiftRPMFactor = 0; // the shift point, as a share of the engine's highest speed
     bool canShiftDown = true;
+    float heldPedal = 0; // the throttle pedal's travel over the last second, by which an AI driver's gearbox shifts
 
     float steeringWheel = 0; // the driver's steering after smoothing, -1 to 1
     float steerAngle = 0;    // of the last wheel steered, before its limit

@@ -14,15 +14,27 @@
 
 #include "host/math/Random.h"
 
+#include <cmath>
+
 namespace Trevant::Core {
 
+namespace {
+
+// Of each gear's shift speed, where an AI driver's gearbox changes up, and down, with the pedal barely open.
+constexpr float lightestUpShare = 0.5f;
+constexpr float lightestDownShare = 0.3f;
+constexpr float pedalMemory = 1; // s, over which it judges how far the pedal is held open
+
+} // namespace
+
 void Vehicle::GearBox() {
+    heldPedal += (inputs.RawFuel - heldPedal) * (1 - std::exp(-host::Time::DeltaTime() / pedalMemory));
     if (stats.isChangingGear || groups.motorWheels.empty())
         return;
 
     const float speed = GearboxSpeed();
     if (isAIActive && activeAIBehaviourIndex >= 0)
-        AutoGearboxShiftUpDown(speed);
+        ShiftForTheAI(speed);
     else if (Settings()->ManualTransmission())
         ShiftManually(speed);
     else
@@ -101,18 +113,27 @@ bool Vehicle::GearboxAllowsBurnouts() {
     return Transmission()->Gearbox() == GearboxType::Manual || Settings()->burnoutsForAutomaticTransmissions;
 }
 
-void Vehicle::AutoGearboxShiftUpDown(float averageSpeed) {
+void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float downShare) {
     const int gear = stats.currentGear;
-    if (gear + 1 < Transmission()->GearsCount() && averageSpeed > GearShiftSpeed(gear)) {
+    if (gear + 1 < Transmission()->GearsCount() && averageSpeed > GearShiftSpeed(gear) * upShare) {
         if (stats.engineRPM >= Engine()->RedlineRPM())
             GearShiftUpEffects();
         RequestChangeGear(gear + 1);
     } else if (canShiftDown && gear > 0) {
         // Under power the gear is held a little longer, as the change itself costs speed.
         const float margin = Utility::Lerp(1.0f, 0.9f, inputs.RawFuel - inputs.ClutchPedalOrHandbrake);
-        if (averageSpeed < GearShiftSpeed(gear - 1) * margin)
+        if (averageSpeed < GearShiftSpeed(gear - 1) * downShare * margin)
             RequestChangeGear(gear - 1);
     }
+}
+
+// An AI driver cruises on a pedal barely open, which asks for no more than the engine gives far below its red line: so
+// its gearbox leaves each gear the earlier, and keeps the higher one the longer, the less the pedal has been open over
+// the last second. A full pedal revs the gears out, and a closed one changes up to none, so as not to lose the engine's
+// braking on the way into a bend.
+void Vehicle::ShiftForTheAI(float speed) {
+    const float upShare = inputs.RawFuel > 0 ? Utility::Lerp(lightestUpShare, 1.0f, heldPedal) : 1;
+    AutoGearboxShiftUpDown(speed, upShare, Utility::Lerp(lightestDownShare, 1.0f, heldPedal));
 }
 
 void Vehicle::ShiftManually(float speed) {

@@ -92,6 +92,19 @@ TEST_F(PathFollowerTest, SlowsForABendAndSpeedsUpAfterIt) {
     EXPECT_NEAR(Speed(), 80, 3);
 }
 
+// Cruising asks little of the engine, which an AI driver's gearbox takes as leave to change up long before the red
+// line.
+TEST_F(PathFollowerTest, CruisesInAHigherGearThanItAcceleratesIn) {
+    for (const float limit : {40.0f, 80.0f}) {
+        NewWorld();
+        Follow(300, limit);
+        RunUntil([&] { return car->Transform().Position().z > 110; }, 20);
+        EXPECT_NEAR(Speed(), limit, 3) << limit;
+        EXPECT_GE(car->Stats().currentGear, 1) << limit;
+        EXPECT_LT(car->Stats().engineRPM, 0.6f * car->Engine()->RedlineRPM()) << limit;
+    }
+}
+
 TEST_F(PathFollowerTest, PedalsStayInRangeAtThreeFramesASecond) {
     Follow(200);
     for (int frame = 0; frame < 60; ++frame) {

@@ -2,6 +2,7 @@
 
 #include "vehicle/VehicleTest.h"
 
+#include "host/input/Devices.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
@@ -16,8 +17,12 @@ struct Figures {
     const char* name;
     double quickest; // from rest to 100 km/h, s
     double slowest;
-    float longestStop = 50;    // from 100 km/h, m
-    float huntingBand = 0.08f; // below each shift speed from second gear up, where an on/off throttle may hunt
+    float longestStop = 50;      // from 100 km/h, m
+    float huntingBand = 0.08f;   // below each shift speed from second gear up, where an on/off throttle may hunt
+    float quarterThrottle = 50;  // after 30 s at a quarter of the pedal, km/h
+    float halfThrottle = 120;    // after 30 s at half of it
+    float fastestReverse = 45;   // km/h
+    double longestAtRedLine = 2; // s in one gear, at a steady part throttle
 };
 
 void PrintTo(const Figures& figures, std::ostream* stream) {
@@ -104,6 +109,65 @@ TEST_P(FleetTest, HoldsItsGearAtASteadySpeedOutsideTheBandsBelowItsShiftSpeeds) 
     }
 }
 
+// A part throttle must pull through the gears as a full one does, only more gently: the engine may not brake against
+// an open pedal, and the gearbox may not hold the engine at its red line.
+TEST_P(FleetTest, PartThrottlePullsThroughTheGearsAndFasterTheMoreItOpens) {
+    float slower = 0;
+    for (const float throttle : {0.25f, 0.5f, 0.75f}) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        StartEngine();
+        pad.Feed(host::GamepadControl::RightTrigger, throttle);
+        const float redLine = car->Engine()->RedlineRPM();
+        double nearRedLine = 0, longestNearRedLine = 0;
+        float fastest = 0, worstLoss = 0;
+        int highestGear = 0;
+        for (int step = 0; step < 300; ++step) {
+            const int gear = car->Stats().currentGear;
+            RunSeconds(0.1);
+            const bool near = car->Stats().engineRPM > 0.97f * redLine && car->Stats().currentGear == gear;
+            nearRedLine = near ? nearRedLine + 0.1 : 0;
+            longestNearRedLine = std::max(longestNearRedLine, nearRedLine);
+            highestGear = std::max(highestGear, car->Stats().currentGear);
+            fastest = std::max(fastest, Speed());
+            worstLoss = std::max(worstLoss, fastest - Speed());
+        }
+        EXPECT_LE(longestNearRedLine, GetParam().longestAtRedLine) << throttle;
+        EXPECT_LT(worstLoss, 3) << throttle;
+        EXPECT_GT(Speed(), slower) << throttle;
+        slower = Speed();
+        if (throttle == 0.25f) {
+            EXPECT_GE(Speed(), GetParam().quarterThrottle);
+        } else if (throttle == 0.5f) {
+            EXPECT_GE(Speed(), GetParam().halfThrottle);
+            EXPECT_GE(highestGear, std::min(2, car->Transmission()->GearsCount() - 1));
+        }
+    }
+}
+
+TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
+    SpawnIt();
+    StartEngine();
+    Press(Key::S);
+    EXPECT_LT(Peak([&] { return -Speed(); }, 25), GetParam().fastestReverse);
+}
+
+// Having stopped the car, the brake pedal backs it; let go then, it must come to rest as it does in a forward gear.
+TEST_P(FleetTest, ComesToRestWhenLetGoAfterBackingOff) {
+    SpawnIt();
+    if (car->IsElectric())
+        GTEST_SKIP() << "an electric motor has no drag, and rolls out in either direction";
+    AccelerateTo(30);
+    Press(Key::S);
+    ASSERT_LT(RunUntil([&] { return Speed() < -3; }, 10), 10);
+    Release(Key::S);
+    EXPECT_LT(RunUntil([&] { return Speed() > -0.5f; }, 10), 3);
+    const Vector3 stopped = car->Transform().Position();
+    RunSeconds(10);
+    EXPECT_LT(host::Distance(stopped, car->Transform().Position()), 1);
+}
+
 TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     const auto slope = host::Quaternion::Euler(-15, 0, 0);
     ground->Transform().SetRotation(slope);
@@ -118,8 +182,9 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6},
-                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f}};
+const Figures fleet[] = {
+    {"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6, 50, 0.08f, 50, 120, 45, 4.5},
+    {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 

@@ -70,6 +70,8 @@ public:
     void SetAutoGearRatios(bool value);
     float FinalGearRatio() const { return finalGearRatio; }
     void SetFinalGearRatio(float ratio);
+    /// As stored, before the tables are built; building them first derives it from the forward gears.
+    float StoredReverseSpeedTarget() const { return reverseSpeedTarget; }
 
     void RefreshGears();
     /// Goes back to generated ratios with evenly spaced targets.

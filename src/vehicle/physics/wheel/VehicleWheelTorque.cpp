@@ -50,11 +50,17 @@ float LaunchTorque(const Vehicle& vehicle, float axleTorque) {
            Utility::Max(stats.currentGearRatio, 1.0f) / Utility::Clamp01(stats.currentGearRatio);
 }
 
+/// The drag of a closed throttle, as much of it as the clutch passes on. An open throttle already gets less torque than
+/// the curve for as little as it is open, so braking as well would hold a part throttle down to the speed where the
+/// pedal matches the power curve. And a slipping clutch still passes some drag: were it to pass none until it caught,
+/// a car let go at a crawl, below its gear's lowest speed, would roll on for as long as it is let.
 float CoastingTorque(const Vehicle& vehicle, float axleTorque, float finalGearRatio) {
     const StatsAccess& stats = vehicle.stats;
+    const InputsAccess& inputs = vehicle.inputs;
+    if (inputs.RawFuel > 0)
+        return 0;
     const Base::VehicleEngineAccess& engine = vehicle.engineAccess;
-    const float overrun =
-        Utility::Clamp01(stats.rawEnginePower / engine.power - vehicle.inputs.RawFuel - vehicle.inputs.Clutch);
+    const float overrun = Utility::Clamp01(stats.rawEnginePower / engine.power) * (1 - inputs.Clutch);
     return overrun * Utility::Max(engine.torque * finalGearRatio - axleTorque, 0.0f) * stats.currentGearRatio;
 }
 
