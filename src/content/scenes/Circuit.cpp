@@ -177,6 +177,8 @@ void AddRacers(Ref<VehicleAIPath> path) {
         driver->SetAILayerName("Racers");
         driver->givesWay = false;
         driver->targetSpeedMultiplier = racer.bendPace;
+        // Not to take the wheel from a car that follows another down a straight.
+        driver->sensorsIntensityPower = 5;
         // The rise would pass for a wall.
         driver->obstaclesLayerMask = host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer);
     }

@@ -92,6 +92,19 @@ TEST_F(PathFollowerTest, SlowsForABendAndSpeedsUpAfterIt) {
     EXPECT_NEAR(Speed(), 80, 3);
 }
 
+TEST_F(PathFollowerTest, HoldsTheWheelStillOnAStraightWhileItsNoseDips) {
+    Follow(600);
+    driver->updateType = UpdateType::FixedUpdate;
+    RunSeconds(4);
+    float widest = 0;
+    for (int step = 0; step < 200; ++step) {
+        RunFrames(1);
+        widest = host::Max(widest, std::abs(car->Inputs().SteeringWheel));
+    }
+    EXPECT_GT(Speed(), 80);
+    EXPECT_LT(widest, 0.01f);
+}
+
 TEST_F(PathFollowerTest, PedalsStayInRangeAtThreeFramesASecond) {
     Follow(200);
     for (int frame = 0; frame < 60; ++frame) {
