@@ -9,6 +9,8 @@
 #include "vehicle/ai/VehicleAIPath.h"
 #include "vehicle/core/VehicleManager.h"
 
+#include <map>
+
 namespace {
 
 using namespace Trevant::AI;
@@ -253,6 +255,41 @@ TEST_F(PathFollowerTest, TheCircuitsThreeCarsRaceWithoutLeavingTheRoad) {
             ASSERT_LT(OffPath(*path, racer->Transform().Position()), 7) << racer->Name();
             ASSERT_GT(racer->Stats().currentSpeed, 25) << racer->Name();
         }
+    }
+}
+
+TEST_F(PathFollowerTest, TheCircuitsCarsSlowForACarStoppedInTheirLineAndGoRoundIt) {
+    Trevant::VehicleManager::GetOrCreateInstance();
+    content::BuildCircuit();
+    const auto racers = host::Scene::FindComponents<Vehicle>();
+    RunSeconds(15); // they have gone by
+    constexpr Vector3 stopped{150, 0.3f, 150};
+    const auto coupe = content::SpawnVehicle("Coupe", stopped);
+    RunSeconds(1);
+    const Vector3 standing = coupe->Transform().Position();
+
+    std::map<std::string, int> passes;
+    std::map<std::string, float> passingSpeed;
+    for (double time = 16; time < 140; time += 0.02) {
+        const std::map<std::string, float> before = [&] {
+            std::map<std::string, float> along;
+            for (const auto& racer : racers)
+                along[racer->Name()] = racer->Transform().Position().z;
+            return along;
+        }();
+        RunFrames(1);
+        for (const auto& racer : racers) {
+            const Vector3 position = racer->Transform().Position();
+            if (std::abs(position.x - stopped.x) > 8 || std::abs(position.z - stopped.z) > 5)
+                continue;
+            passingSpeed[racer->Name()] = host::Max(passingSpeed[racer->Name()], racer->Stats().currentSpeed);
+            passes[racer->Name()] += before.at(racer->Name()) < stopped.z && position.z >= stopped.z;
+        }
+        ASSERT_LT(Distance(coupe->Transform().Position(), standing), 0.1f) << "hit at " << time << " s";
+    }
+    for (const auto& racer : racers) {
+        EXPECT_GE(passes[racer->Name()], 1) << racer->Name();
+        EXPECT_LT(passingSpeed[racer->Name()], 40) << racer->Name();
     }
 }
 
