@@ -29,6 +29,7 @@ public:
     void SetBlueLightRenderers(LightRenderers value) { blueLightRenderers = std::move(value); }
     const LightRenderers& RedLightRenderers() const { return redLightRenderers; }
     void SetRedLightRenderers(LightRenderers value) { redLightRenderers = std::move(value); }
+    bool IsSirenOn() const { return isSirenOn; }
     /// -1 until the first clip starts.
     int CurrentSirenClipIndex() const { return currentSirenClipIndex; }
 

@@ -12,16 +12,20 @@ namespace content {
 
 namespace {
 
-constexpr float queueGap = 3;         // m
-constexpr float deceleration = 4;     // that the driver plans on, m/s²
-constexpr float stoppingPedal = 0.7f; // brakes harder than that
-constexpr float standingSpeed = 5;    // km/h
-constexpr float bumperHeight = 0.6f;  // m
-constexpr float standoffPatience = 4; // s before anything else, which may be waiting for this driver
-constexpr float sameWayAngle = 45;    // degrees
-constexpr float passingRoom = 0.6f;   // m between the sides
-constexpr float passingSpeed = 25;    // km/h
-constexpr float lookingAside = 8;     // m ahead of the nose, where the driver aims while alongside
+constexpr float queueGap = 3;                       // m
+constexpr float deceleration = 4;                   // that the driver plans on, m/s²
+constexpr float stoppingPedal = 0.7f;               // brakes harder than that
+constexpr float standingSpeed = 5;                  // km/h
+constexpr float bumperHeight = 0.6f;                // m
+constexpr float standoffPatience = 4;               // s before anything else, which may be waiting for this driver
+constexpr float sameWayAngle = 45;                  // degrees
+constexpr float passingRoom = 0.6f;                 // m between the sides
+constexpr float passingSpeed = 25;                  // km/h
+constexpr float signalGap = 1;                      // m short of a signal's stop line
+constexpr std::string_view signalStopName = "Stop"; // of the box that a red signal puts across its lane
+constexpr float pullingOutRoom = 5;                 // m ahead that a standing driver needs to steer round a body
+constexpr float backingRoom = 20;                   // m; farther than a driver backs away from a body to go round it
+constexpr float lookingAside = 8;                   // m ahead of the nose, where the driver aims while alongside
 
 /// From the bumper, for closing in at a speed whose square this is, m.
 float StoppingGap(float closingSquared) {
@@ -44,14 +48,14 @@ void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
     const host::RaycastHit obstacle = givesWay && inputs.Direction >= 0 ? BodyInTheWay() : host::RaycastHit{};
     if (!obstacle)
         waitingTime = 0;
-    const bool waits = obstacle && MustWait(obstacle);
+    const bool waits = (obstacle && MustWait(obstacle)) || (stopsAtSignals && SignalInTheWay());
     const bool stands = Base()->Stats().currentSpeed < standingSpeed;
     // The follower would take standing in a queue for being stuck, and reverse.
     if (!waits || !stands)
         VehicleAIPathFollower::OnUpdate(inputs);
     if (given && HasGoneBy(given))
         given = {};
-    if (!waits && given)
+    if (!waits && given && inputs.Direction >= 0)
         SteerRound(given, inputs);
     if (!waits)
         return;
@@ -69,16 +73,19 @@ bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
     if (waitingTime < (isQueue ? queuePatience : standoffPatience))
         return true;
     given = obstacle;
+    givenReach = Utility::Max(Reach(), backingRoom);
     return false;
 }
 
 bool RouteDriver::HasGoneBy(const host::RaycastHit& obstacle) {
-    if (!obstacle.collider)
+    // One that moves off is followed, or waited for anew, like any other.
+    if (!obstacle.collider || obstacle.body->Velocity().Magnitude() * Utility::speedPerVelocity > standingSpeed)
         return true;
     const host::Bounds around = obstacle.collider->WorldBounds();
-    const float behind = Transform().InverseTransformPoint(around.center).z + HalfSize(around, Transform().Forward());
-    return behind < Base()->Bounds().Min().z ||
-           Distance(around.center, Transform().Position()) > Reach() + HalfSize(around, Transform().Forward());
+    const float middle = Transform().InverseTransformPoint(around.center).z;
+    const float length = HalfSize(around, Transform().Forward());
+    const host::Bounds& own = Base()->Bounds();
+    return middle + length < own.Min().z || middle - length - own.Max().z > givenReach;
 }
 
 float RouteDriver::Reach() {
@@ -105,6 +112,16 @@ host::RaycastHit RouteDriver::BodyInTheWay() {
     return {};
 }
 
+bool RouteDriver::SignalInTheWay() {
+    const host::Bounds& bounds = Base()->Bounds();
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    const host::RaycastHit hit =
+        host::Physics::Raycast(Transform().TransformPoint({bounds.center.x, bumperHeight, bounds.Max().z}),
+                               Transform().Forward(), Reach(), obstaclesLayerMask, host::Triggers::Include);
+    return hit && hit.collider->Owner().Name() == signalStopName &&
+           hit.distance <= StoppingGap(velocity * velocity) - queueGap + signalGap;
+}
+
 void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
     const host::Bounds around = obstacle.collider->WorldBounds();
     const host::Vector3 middle = Transform().InverseTransformPoint(around.center);
@@ -113,12 +130,21 @@ void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::In
 
     // Alongside it, the wheel holds the line beside it.
     const float gap = middle.z - HalfSize(around, Transform().Forward()) - Base()->Bounds().Max().z;
+    // Too close to pull out, it backs away first, for as long as the follower backs out of a dead end.
+    if (gap < pullingOutRoom && Base()->Stats().currentSpeed < standingSpeed) {
+        Base()->RequestGearShiftToReverse();
+        return;
+    }
     const float ahead = Utility::Max(middle.z - Base()->Bounds().Max().z, lookingAside);
     const float angle = std::atan2(aside, ahead) * host::radiansToDegrees;
     inputs.SteeringWheel = Utility::Clamp(angle / Base()->Stats().maximumSteerAngle, -1.0f, 1.0f);
-    if (Base()->Stats().currentSpeed > passingSpeed) {
+    // Slowing as planned, so as to come by at the passing speed.
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    constexpr float passingVelocity = passingSpeed / Utility::speedPerVelocity;
+    if (velocity > passingVelocity) {
+        const bool isLate = velocity * velocity - passingVelocity * passingVelocity > 2 * deceleration * gap;
         inputs.FuelPedal = 0;
-        inputs.BrakePedal = gap > 0 ? stoppingPedal : 0;
+        inputs.BrakePedal = isLate ? stoppingPedal : 0;
     }
 }
 
@@ -127,6 +153,7 @@ void RouteDriver::Describe(host::Fields& fields) {
     fields("speedLimit", speedLimit);
     fields("givesWay", givesWay);
     fields("queuePatience", queuePatience);
+    fields("stopsAtSignals", stopsAtSignals);
 }
 
 } // namespace content

@@ -15,13 +15,15 @@ public:
 
     float speedLimit = host::infinity; // km/h
     bool givesWay = true;
-    float queuePatience = 40; // s behind a vehicle that goes the same way; longer than a red light
+    float queuePatience = 40;    // s behind a vehicle that goes the same way; longer than a red light
+    bool stopsAtSignals = false; // waits at the stop line of a signal that is not green
 
 private:
     /// The rigid body that is too near to drive on, if any.
     host::RaycastHit BodyInTheWay();
     bool MustWait(const host::RaycastHit& obstacle);
-    /// Behind, or out of reach.
+    bool SignalInTheWay();
+    /// Behind, out of reach, or no longer standing.
     bool HasGoneBy(const host::RaycastHit& obstacle);
     /// How far ahead this driver looks for bodies, m.
     float Reach();
@@ -31,6 +33,7 @@ private:
 
     float waitingTime = 0;  // s since the way was last clear
     host::RaycastHit given; // the body that this driver has stopped waiting for, and goes round
+    float givenReach = 0;   // m ahead, beyond which it no longer counts
 };
 
 } // namespace content

@@ -18,6 +18,7 @@
 
 #include "city/FPSDisplay.h"
 #include "city/daynight/DayNight.h"
+#include "game/PoliceAISiren.h"
 #include "game/VelmoManager.h"
 
 #include "vehicle/core/VehicleManager.h"
@@ -100,13 +101,36 @@ std::vector<host::Ref<host::SceneObject>> AddParkedVehicles() {
     return parked;
 }
 
-/// The police keep to the middle of the road, where they pass between the queues.
+/// Holds the patrol at red signals, unless its siren is on.
+class PatrolManners final : public host::Script {
+    void OnFirstFrame() override {
+        driver = GetComponent<RouteDriver>();
+        siren = GetComponent<Trevant::Demo::PoliceAISiren>();
+    }
+
+    void OnFrame() override {
+        if (driver)
+            driver->stopsAtSignals = !siren || !siren->IsSirenOn();
+    }
+
+    host::Ref<RouteDriver> driver;
+    host::Ref<Trevant::Demo::PoliceAISiren> siren;
+};
+
+/// The police drive round a few blocks in their own lane of a city that keeps right, turning left at each corner, so
+/// that they queue behind the
+/// traffic that waits at the signals.
 void AddPatrol() {
-    const auto police = SpawnVehicle("PoliceCar", {20, 0, 100}, -east);
+    constexpr float lane = street::laneOffset;
+    const auto police = SpawnVehicle("PoliceCar", {20, 0, 100 + lane}, -east);
     if (!police)
         return;
-    FollowPath(*police, MakeLoopedPath("Patrol", {{-50, 0, 100}, {-50, 0, 0}, {150, 0, 0}, {150, 0, 100}}, 9, 2), 40);
+    const std::vector<Vector3> corners = {
+        {-50 - lane, 0, 100 + lane}, {-50 - lane, 0, -lane}, {150 + lane, 0, -lane}, {150 + lane, 0, 100 + lane}};
+    // It waits behind traffic, or goes round a car that stands for long, rather than swerve out of its lane.
+    FollowPath(*police, MakeLoopedPath("Patrol", corners, 9, 2), 40)->diagonalSensorsDynamicSteerIntensity = 0;
     AddSiren(*police);
+    police->Owner().AddComponent<PatrolManners>();
 }
 
 /// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.

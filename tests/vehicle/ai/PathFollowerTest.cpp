@@ -240,6 +240,43 @@ TEST_F(PathFollowerTest, APatrolQueuesBehindAStandingCarAndDrivesOnAfterIt) {
     EXPECT_GT(Speed(), 35);
 }
 
+TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongAndGoesRoundIt) {
+    Follow(300, 45);
+    driver->givesWay = true;
+    driver->queuePatience = 5;
+    const auto ahead = content::SpawnVehicle("Hatchback", {0, 0, 60});
+    RunSeconds(12);
+    EXPECT_NEAR(Speed(), 0, 0.5f) << "it waits first";
+
+    const double passed = RunUntil([&] { return car->WorldBounds().Min().z > ahead->WorldBounds().Max().z; }, 20);
+    EXPECT_LT(passed, 20);
+    EXPECT_NEAR(ahead->Transform().Position().z, 60, 0.1f) << "untouched";
+}
+
+TEST_F(PathFollowerTest, APatrolWaitsAtTheStopLineOfARedSignalWhenItIsToldTo) {
+    for (const bool stopsAtSignals : {true, false}) {
+        NewWorld();
+        Follow(300, 45);
+        driver->givesWay = true;
+        driver->stopsAtSignals = stopsAtSignals;
+        const auto stop = Block({0, 1, 60.25f}, {3, 2, 0.5f});
+        stop->SetName("Stop");
+        stop->GetComponent<host::BoxCollider>()->SetTrigger(true);
+        RunSeconds(15);
+        const float front = car->WorldBounds().Max().z;
+        if (!stopsAtSignals) {
+            EXPECT_GT(front, 100);
+            continue;
+        }
+        EXPECT_TRUE(front > 57 && front < 60) << front;
+        EXPECT_NEAR(Speed(), 0, 0.5f);
+
+        stop->SetActive(false);
+        RunSeconds(4);
+        EXPECT_GT(car->WorldBounds().Min().z, 60);
+    }
+}
+
 TEST_F(PathFollowerTest, TheCircuitsThreeCarsRaceWithoutLeavingTheRoad) {
     Trevant::VehicleManager::GetOrCreateInstance();
     content::BuildCircuit();
