@@ -8,6 +8,10 @@
 #include "host/physics/Collider.h"
 #include "host/physics/RigidBody.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace content {
 
 namespace {
@@ -115,11 +119,16 @@ host::RaycastHit RouteDriver::BodyInTheWay() {
 bool RouteDriver::SignalInTheWay() {
     const host::Bounds& bounds = Base()->Bounds();
     const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
-    const host::RaycastHit hit =
-        host::Physics::Raycast(Transform().TransformPoint({bounds.center.x, bumperHeight, bounds.Max().z}),
-                               Transform().Forward(), Reach(), obstaclesLayerMask, host::Triggers::Include);
-    return hit && hit.collider->Owner().Name() == signalStopName &&
-           hit.distance <= StoppingGap(velocity * velocity) - queueGap + signalGap;
+    const float reach = StoppingGap(velocity * velocity) - queueGap + signalGap;
+    // Other triggers, such as a vehicle's way ahead, may lie before the stop line.
+    std::array<host::RaycastHit, 4> hits;
+    const int count =
+        host::Physics::RaycastAll({Transform().TransformPoint({bounds.center.x, bumperHeight, bounds.Max().z}),
+                                   Transform().Forward(), reach, obstaclesLayerMask, host::Triggers::Include},
+                                  hits);
+    return std::ranges::any_of(std::span(hits).first(count), [](const host::RaycastHit& hit) {
+        return hit.collider->Owner().Name() == signalStopName;
+    });
 }
 
 void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {

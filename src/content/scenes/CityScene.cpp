@@ -7,6 +7,7 @@
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
+#include "content/city/WayAhead.h"
 #include "content/hud/ButtonShortcut.h"
 #include "content/hud/CanvasSize.h"
 #include "content/meshes/MeshBuilder.h"
@@ -118,8 +119,7 @@ class PatrolManners final : public host::Script {
 };
 
 /// The police drive round a few blocks in their own lane of a city that keeps right, turning left at each corner, so
-/// that they queue behind the
-/// traffic that waits at the signals.
+/// that they queue behind the traffic that waits at the signals.
 void AddPatrol() {
     constexpr float lane = street::laneOffset;
     const auto police = SpawnVehicle("PoliceCar", {20, 0, 100 + lane}, -east);
@@ -131,6 +131,7 @@ void AddPatrol() {
     FollowPath(*police, MakeLoopedPath("Patrol", corners, 9, 2), 40)->diagonalSensorsDynamicSteerIntensity = 0;
     AddSiren(*police);
     police->Owner().AddComponent<PatrolManners>();
+    AddWayAhead(police->Owner());
 }
 
 /// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.
@@ -188,6 +189,8 @@ void BuildCityScene() {
     manager->hedef = AddRunway();
     manager->cars = AddParkedVehicles();
     manager->cars.insert(manager->cars.begin(), coupe->Owner());
+    for (const auto& car : manager->cars)
+        AddWayAhead(*car);
     manager->Owner().AddComponent<Nightfall>();
     AddInterface(manager);
 }
