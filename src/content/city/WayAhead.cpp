@@ -15,7 +15,7 @@ namespace {
 constexpr float warning = 2.5f;    // s of driving that the box reaches ahead
 constexpr float slowestSpeed = 10; // km/h; a slower vehicle waits its turn like the traffic
 constexpr float bottom = 0.3f;     // m above the vehicle's ground, under the traffic's rays
-constexpr float top = 1.1f;        // m; low, so that it hides nothing from anyone's view
+constexpr float top = 0.95f;       // m; below the lines along which the traffic looks out for the player
 
 } // namespace
 
