@@ -31,6 +31,7 @@
 #include "host/physics/Contact.h"
 #include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
+#include "host/scene/Scene.h"
 #include "support/Keys.h"
 #include "support/MathMatchers.h"
 #include "support/WorldTest.h"
@@ -369,6 +370,44 @@ TEST_F(CitySceneTest, TheChaseViewLooksOverATrailerAndItsTruckToTheRoad) {
     while (sight({0, 0, body.Max().z + ahead}) && ahead < 100)
         ahead += 0.5f;
     EXPECT_LT(ahead, 15);
+}
+
+/// Fails the test when its vehicle runs into a traffic car that stands, as one does at a red light or in the queue
+/// behind it.
+class StandingCarGuard final : public host::Script {
+    void OnContactEnter(const host::Contact& contact) override {
+        const auto car = contact.transform->GetComponent<Carvik::TrafficCar>();
+        const bool moves = GetComponent<Trevant::Core::Vehicle>()->Stats().currentSpeed > 2;
+        if (car && moves && car->GetSpeed() < 1)
+            ADD_FAILURE() << Name() << " ran into a standing car at " << host::Time::Now() << " s";
+    }
+};
+
+TEST_F(CitySceneTest, ThePatrolWaitsAtRedSignalsAndRunsIntoNoCarThatWaitsThere) {
+    const auto vehicles = host::Scene::FindComponents<Trevant::Core::Vehicle>();
+    const auto police = std::ranges::find(vehicles, "Police Car", &Trevant::Core::Vehicle::Name);
+    ASSERT_NE(police, vehicles.end());
+    (*police)->Owner().AddComponent<StandingCarGuard>();
+
+    const auto atRed = [&] {
+        const host::Transform& patrol = (*police)->Transform();
+        const host::Vector3 nose = patrol.TransformPoint({0, 0.6f, (*police)->Bounds().Max().z});
+        const host::RaycastHit hit = host::Physics::Raycast(nose, patrol.Forward(), 4);
+        return hit && hit.transform->Name() == "Stop" && (*police)->Stats().currentSpeed < 1;
+    };
+    float travelled = 0;
+    int redsWaitedAt = 0;
+    bool wasAtRed = false;
+    host::Vector3 last = (*police)->Transform().Position();
+    for (int second = 0; second < 130; ++second) {
+        RunSeconds(1);
+        travelled += Distance((*police)->Transform().Position(), last);
+        last = (*police)->Transform().Position();
+        redsWaitedAt += atRed() && !wasAtRed;
+        wasAtRed = atRed();
+    }
+    EXPECT_GT(travelled, 150) << "it goes round its blocks";
+    EXPECT_GE(redsWaitedAt, 1);
 }
 
 } // namespace

@@ -5,19 +5,41 @@
 #include "utilities/Utility.h"
 
 #include "host/assets/Fields.h"
+#include "host/physics/Collider.h"
+#include "host/physics/RigidBody.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
 
 namespace content {
 
 namespace {
 
-constexpr float queueGap = 3;         // m
-constexpr float deceleration = 4;     // that the driver plans on, m/s²
-constexpr float stoppingPedal = 0.7f; // brakes harder than that
-constexpr float standingSpeed = 5;    // km/h
-constexpr float bumperHeight = 0.6f;  // m
-constexpr float queuePatience = 40;   // s behind a vehicle that goes the same way; longer than a red light
-constexpr float standoffPatience = 4; // s before anything else, which may be waiting for this driver
-constexpr float sameWayAngle = 45;    // degrees
+constexpr float queueGap = 3;                       // m
+constexpr float deceleration = 4;                   // that the driver plans on, m/s²
+constexpr float stoppingPedal = 0.7f;               // brakes harder than that
+constexpr float standingSpeed = 5;                  // km/h
+constexpr float bumperHeight = 0.6f;                // m
+constexpr float standoffPatience = 4;               // s before anything else, which may be waiting for this driver
+constexpr float sameWayAngle = 45;                  // degrees
+constexpr float passingRoom = 0.6f;                 // m between the sides
+constexpr float passingSpeed = 25;                  // km/h
+constexpr float signalGap = 1;                      // m short of a signal's stop line
+constexpr std::string_view signalStopName = "Stop"; // of the box that a red signal puts across its lane
+constexpr float pullingOutRoom = 5;                 // m ahead that a standing driver needs to steer round a body
+constexpr float backingRoom = 20;                   // m; farther than a driver backs away from a body to go round it
+constexpr float lookingAside = 8;                   // m ahead of the nose, where the driver aims while alongside
+
+/// From the bumper, for closing in at a speed whose square this is, m.
+float StoppingGap(float closingSquared) {
+    return queueGap + host::Max(closingSquared, 0.0f) / (2 * deceleration);
+}
+
+/// Half the size of the box along the axis.
+float HalfSize(const host::Bounds& box, host::Vector3 axis) {
+    return std::abs(box.extents.x * axis.x) + std::abs(box.extents.y * axis.y) + std::abs(box.extents.z * axis.z);
+}
 
 } // namespace
 
@@ -27,11 +49,18 @@ void RouteDriver::OnStart() {
 }
 
 void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
-    const bool waits = givesWay && inputs.Direction >= 0 && MustWait();
+    const host::RaycastHit obstacle = givesWay && inputs.Direction >= 0 ? BodyInTheWay() : host::RaycastHit{};
+    if (!obstacle)
+        waitingTime = 0;
+    const bool waits = (obstacle && MustWait(obstacle)) || (stopsAtSignals && SignalInTheWay());
     const bool stands = Base()->Stats().currentSpeed < standingSpeed;
     // The follower would take standing in a queue for being stuck, and reverse.
     if (!waits || !stands)
         VehicleAIPathFollower::OnUpdate(inputs);
+    if (given && HasGoneBy(given))
+        given = {};
+    if (!waits && given && inputs.Direction >= 0)
+        SteerRound(given, inputs);
     if (!waits)
         return;
 
@@ -40,35 +69,100 @@ void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
     inputs.Handbrake = stands ? 1 : 0;
 }
 
-bool RouteDriver::MustWait() {
-    const auto body = BodyInTheWay();
-    if (!body) {
-        waitingTime = 0;
+bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
+    if (given && obstacle.transform == given.transform)
         return false;
-    }
     waitingTime += Utility::DeltaTime();
-    const bool isQueue = Angle(body->Forward(), Transform().Forward()) < sameWayAngle;
-    return waitingTime < (isQueue ? queuePatience : standoffPatience);
+    const bool isQueue = Angle(obstacle.transform->Forward(), Transform().Forward()) < sameWayAngle;
+    if (waitingTime < (isQueue ? queuePatience : standoffPatience))
+        return true;
+    given = obstacle;
+    givenReach = Utility::Max(Reach(), backingRoom);
+    return false;
 }
 
-host::Ref<host::Transform> RouteDriver::BodyInTheWay() {
-    const host::Bounds& bounds = Base()->Bounds();
+bool RouteDriver::HasGoneBy(const host::RaycastHit& obstacle) {
+    // One that moves off is followed, or waited for anew, like any other.
+    if (!obstacle.collider || obstacle.body->Velocity().Magnitude() * Utility::speedPerVelocity > standingSpeed)
+        return true;
+    const host::Bounds around = obstacle.collider->WorldBounds();
+    const float middle = Transform().InverseTransformPoint(around.center).z;
+    const float length = HalfSize(around, Transform().Forward());
+    const host::Bounds& own = Base()->Bounds();
+    return middle + length < own.Min().z || middle - length - own.Max().z > givenReach;
+}
+
+float RouteDriver::Reach() {
     const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
-    const float reach = queueGap + velocity * velocity / (2 * deceleration);
+    return StoppingGap(velocity * velocity);
+}
+
+host::RaycastHit RouteDriver::BodyInTheWay() {
+    const host::Bounds& bounds = Base()->Bounds();
+    const host::Vector3 forward = Transform().Forward();
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    // A body that draws away as fast is in the way only when it is too near; one that stands, or comes on, from as
+    // far off as this driver needs to stop.
     for (const float x : {bounds.Min().x, bounds.center.x, bounds.Max().x}) {
         const host::RaycastHit hit =
-            host::Physics::Raycast(Transform().TransformPoint({x, bumperHeight, bounds.Max().z}), Transform().Forward(),
-                                   reach, obstaclesLayerMask, host::Triggers::Ignore);
-        if (hit.body && !hit.transform->LiesUnder(Transform()))
-            return hit.transform;
+            host::Physics::Raycast(Transform().TransformPoint({x, bumperHeight, bounds.Max().z}), forward, Reach(),
+                                   obstaclesLayerMask, host::Triggers::Ignore);
+        if (!hit.body || hit.transform->LiesUnder(Transform()))
+            continue;
+        const float drawingAway = Utility::Max(Dot(hit.body->Velocity(), forward), 0.0f);
+        if (hit.distance <= StoppingGap(velocity * velocity - drawingAway * drawingAway))
+            return hit;
     }
-    return nullptr;
+    return {};
+}
+
+bool RouteDriver::SignalInTheWay() {
+    const host::Bounds& bounds = Base()->Bounds();
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    const float reach = StoppingGap(velocity * velocity) - queueGap + signalGap;
+    // Other triggers, such as a vehicle's way ahead, may lie before the stop line.
+    std::array<host::RaycastHit, 4> hits;
+    const int count =
+        host::Physics::RaycastAll({Transform().TransformPoint({bounds.center.x, bumperHeight, bounds.Max().z}),
+                                   Transform().Forward(), reach, obstaclesLayerMask, host::Triggers::Include},
+                                  hits);
+    return std::ranges::any_of(std::span(hits).first(count), [](const host::RaycastHit& hit) {
+        return hit.collider->Owner().Name() == signalStopName;
+    });
+}
+
+void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
+    const host::Bounds around = obstacle.collider->WorldBounds();
+    const host::Vector3 middle = Transform().InverseTransformPoint(around.center);
+    const float clearance = HalfSize(around, Transform().Right()) + Base()->Bounds().extents.x + passingRoom;
+    const float aside = middle.x > 0 ? middle.x - clearance : middle.x + clearance;
+
+    // Alongside it, the wheel holds the line beside it.
+    const float gap = middle.z - HalfSize(around, Transform().Forward()) - Base()->Bounds().Max().z;
+    // Too close to pull out, it backs away first, for as long as the follower backs out of a dead end.
+    if (gap < pullingOutRoom && Base()->Stats().currentSpeed < standingSpeed) {
+        Base()->RequestGearShiftToReverse();
+        return;
+    }
+    const float ahead = Utility::Max(middle.z - Base()->Bounds().Max().z, lookingAside);
+    const float angle = std::atan2(aside, ahead) * host::radiansToDegrees;
+    inputs.SteeringWheel = Utility::Clamp(angle / Base()->Stats().maximumSteerAngle, -1.0f, 1.0f);
+    // Slowing as planned, so as to come by at the passing speed.
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    constexpr float passingVelocity = passingSpeed / Utility::speedPerVelocity;
+    if (velocity > passingVelocity) {
+        const bool isLate = velocity * velocity - passingVelocity * passingVelocity > 2 * deceleration * gap;
+        inputs.FuelPedal = 0;
+        inputs.BrakePedal = isLate ? stoppingPedal : 0;
+    }
 }
 
 void RouteDriver::Describe(host::Fields& fields) {
     VehicleAIPathFollower::Describe(fields);
     fields("speedLimit", speedLimit);
     fields("givesWay", givesWay);
+    fields("queuePatience", queuePatience);
+    fields("stopsAtSignals", stopsAtSignals);
 }
 
 } // namespace content

@@ -5,7 +5,8 @@
 namespace content {
 
 /// A path follower with road manners: it keeps to a speed limit, and waits behind the vehicles that a plain follower
-/// would run into. Lives on the vehicle's own object.
+/// would run into. When one of them stands for longer than it will wait, it goes round. Lives on the vehicle's own
+/// object.
 class RouteDriver final : public Trevant::AI::VehicleAIPathFollower {
 public:
     void OnStart() override;
@@ -13,14 +14,26 @@ public:
     void Describe(host::Fields& fields) override;
 
     float speedLimit = host::infinity; // km/h
-    bool givesWay = true;              // a racer does not
+    bool givesWay = true;
+    float queuePatience = 40;    // s behind a vehicle that goes the same way; longer than a red light
+    bool stopsAtSignals = false; // waits at the stop line of a signal that is not green
 
 private:
     /// The rigid body that is too near to drive on, if any.
-    host::Ref<host::Transform> BodyInTheWay();
-    bool MustWait();
+    host::RaycastHit BodyInTheWay();
+    bool MustWait(const host::RaycastHit& obstacle);
+    bool SignalInTheWay();
+    /// Behind, out of reach, or no longer standing.
+    bool HasGoneBy(const host::RaycastHit& obstacle);
+    /// How far ahead this driver looks for bodies, m.
+    float Reach();
+    /// Aims beside the obstacle, on the side away from its middle, and goes by slowly: it brakes while the obstacle
+    /// is still ahead.
+    void SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs);
 
-    float waitingTime = 0; // s since the way was last clear
+    float waitingTime = 0;  // s since the way was last clear
+    host::RaycastHit given; // the body that this driver has stopped waiting for, and goes round
+    float givenReach = 0;   // m ahead, beyond which it no longer counts
 };
 
 } // namespace content

@@ -45,6 +45,7 @@ constexpr float startZ = -40;           // m
 constexpr float tightestFastBend = 100; // m of radius; a tighter one has kerbs and a brake zone
 constexpr float brakeZoneLength = 45;   // m
 constexpr float bendFriction = 0.7f;    // the grip that a brake zone's target speed counts on
+constexpr float racerPatience = 0;      // s behind a car that stands on the track, which it goes round
 
 /// Clockwise from the last bend. The three in a line make the rise.
 std::vector<RouteCorner> Corners() {
@@ -175,8 +176,11 @@ void AddRacers(Ref<VehicleAIPath> path) {
         vehicle->Owner().SetName(fmt::format("AI {}", ++number));
         const auto driver = FollowPath(*vehicle, path, racer.speedLimit);
         driver->SetAILayerName("Racers");
-        driver->givesWay = false;
         driver->targetSpeedMultiplier = racer.bendPace;
+        // It brakes for what is in its way, and goes round a car that stands there; the rays need only keep it off
+        // the cars beside it, and not take the wheel from a car that it follows.
+        driver->queuePatience = racerPatience;
+        driver->sensorsIntensityPower = 5;
         // The rise would pass for a wall.
         driver->obstaclesLayerMask = host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer);
     }

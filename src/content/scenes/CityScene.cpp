@@ -8,6 +8,7 @@
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
+#include "content/city/WayAhead.h"
 #include "content/hud/CanvasSize.h"
 #include "content/hud/CornerButtons.h"
 #include "content/hud/DeviceHints.h"
@@ -151,13 +152,36 @@ std::vector<host::Ref<host::SceneObject>> AddParkedVehicles() {
     return vehicles;
 }
 
-/// The police keep to the middle of the road, where they pass between the queues.
+/// Holds the patrol at red signals, unless its siren is on.
+class PatrolManners final : public host::Script {
+    void OnFirstFrame() override {
+        driver = GetComponent<RouteDriver>();
+        siren = GetComponent<Trevant::Demo::PoliceAISiren>();
+    }
+
+    void OnFrame() override {
+        if (driver)
+            driver->stopsAtSignals = !siren || !siren->IsSirenOn();
+    }
+
+    host::Ref<RouteDriver> driver;
+    host::Ref<Trevant::Demo::PoliceAISiren> siren;
+};
+
+/// The police drive round a few blocks in their own lane of a city that keeps right, turning left at each corner, so
+/// that they queue behind the traffic that waits at the signals.
 void AddPatrol() {
-    const auto police = SpawnVehicle("PoliceCar", {20, 0, 100}, -east);
+    constexpr float lane = street::laneOffset;
+    const auto police = SpawnVehicle("PoliceCar", {20, 0, 100 + lane}, -east);
     if (!police)
         return;
-    FollowPath(*police, MakeLoopedPath("Patrol", {{-50, 0, 100}, {-50, 0, 0}, {150, 0, 0}, {150, 0, 100}}, 9, 2), 40);
+    const std::vector<Vector3> corners = {
+        {-50 - lane, 0, 100 + lane}, {-50 - lane, 0, -lane}, {150 + lane, 0, -lane}, {150 + lane, 0, 100 + lane}};
+    // It waits behind traffic, or goes round a car that stands for long, rather than swerve out of its lane.
+    FollowPath(*police, MakeLoopedPath("Patrol", corners, 9, 2), 40)->diagonalSensorsDynamicSteerIntensity = 0;
     AddSiren(*police);
+    police->Owner().AddComponent<PatrolManners>();
+    AddWayAhead(police->Owner());
 }
 
 /// Keys and gamepad buttons that the vehicles' input map leaves free. V is "other vehicle" on the proving ground too.
@@ -232,6 +256,8 @@ void BuildCityScene() {
     manager->hedef = AddRunway();
     manager->cars = AddParkedVehicles();
     manager->cars.insert(manager->cars.begin(), coupe->Owner());
+    for (const auto& car : manager->cars)
+        AddWayAhead(*car);
     manager->Owner().AddComponent<Nightfall>();
     AddInterface(manager);
 }

@@ -53,8 +53,11 @@ void VehicleAIPathFollower::CountStuckTime(bool reversing) {
 
 void VehicleAIPathFollower::Steering(Core::InputsAccess& inputs) {
     const bool reversing = inputs.Direction < 0;
-    const host::Vector3 direction = Utility::Direction(vehiclePivotPoint, currentPathPointPosition);
-    const float angle = SignedAngle(Transform().Forward(), direction, Transform().Up());
+    // Only the turn about the vehicle's up axis counts. The full angle would add the pitch between the nose and the
+    // line down to the target on the ground, whose sign flips with the least sideways drift.
+    const host::Vector3 up = Transform().Up();
+    const host::Vector3 direction = ProjectOnPlane(Utility::Direction(vehiclePivotPoint, currentPathPointPosition), up);
+    const float angle = SignedAngle(ProjectOnPlane(Transform().Forward(), up), direction, up);
     normalSteeringInput = (reversing ? -angle : angle) / vehicleInstance->Stats().maximumSteerAngle;
 
     // In reverse the share is negative, which doubles the steering when nothing is in the way.

@@ -9,6 +9,8 @@
 #include "vehicle/ai/VehicleAIPath.h"
 #include "vehicle/core/VehicleManager.h"
 
+#include <map>
+
 namespace {
 
 using namespace Trevant::AI;
@@ -103,6 +105,19 @@ TEST_F(PathFollowerTest, CruisesInAHigherGearThanItAcceleratesIn) {
         EXPECT_GE(car->Stats().currentGear, 1) << limit;
         EXPECT_LT(car->Stats().engineRPM, 0.6f * car->Engine()->RedlineRPM()) << limit;
     }
+}
+
+TEST_F(PathFollowerTest, HoldsTheWheelStillOnAStraightWhileItsNoseDips) {
+    Follow(600);
+    driver->updateType = UpdateType::FixedUpdate;
+    RunSeconds(4);
+    float widest = 0;
+    for (int step = 0; step < 200; ++step) {
+        RunFrames(1);
+        widest = host::Max(widest, std::abs(car->Inputs().SteeringWheel));
+    }
+    EXPECT_GT(Speed(), 80);
+    EXPECT_LT(widest, 0.01f);
 }
 
 TEST_F(PathFollowerTest, PedalsStayInRangeAtThreeFramesASecond) {
@@ -238,6 +253,45 @@ TEST_F(PathFollowerTest, APatrolQueuesBehindAStandingCarAndDrivesOnAfterIt) {
     EXPECT_GT(Speed(), 35);
 }
 
+TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongAndGoesRoundIt) {
+    Follow(300, 45);
+    driver->givesWay = true;
+    driver->queuePatience = 5;
+    const auto ahead = content::SpawnVehicle("Hatchback", {0, 0, 60});
+    const double queued = RunUntil([&] { return car->Transform().Position().z > 30 && Speed() < 0.5f; }, 12);
+    ASSERT_LT(queued, 12);
+    RunSeconds(3);
+    EXPECT_NEAR(Speed(), 0, 0.5f) << "it waits first";
+
+    const double passed = RunUntil([&] { return car->WorldBounds().Min().z > ahead->WorldBounds().Max().z; }, 20);
+    EXPECT_LT(passed, 20);
+    EXPECT_NEAR(ahead->Transform().Position().z, 60, 0.1f) << "untouched";
+}
+
+TEST_F(PathFollowerTest, APatrolWaitsAtTheStopLineOfARedSignalWhenItIsToldTo) {
+    for (const bool stopsAtSignals : {true, false}) {
+        NewWorld();
+        Follow(300, 45);
+        driver->givesWay = true;
+        driver->stopsAtSignals = stopsAtSignals;
+        const auto stop = Block({0, 1, 60.25f}, {3, 2, 0.5f});
+        stop->SetName("Stop");
+        stop->GetComponent<host::BoxCollider>()->SetTrigger(true);
+        RunSeconds(15);
+        const float front = car->WorldBounds().Max().z;
+        if (!stopsAtSignals) {
+            EXPECT_GT(front, 100);
+            continue;
+        }
+        EXPECT_TRUE(front > 57 && front < 60) << front;
+        EXPECT_NEAR(Speed(), 0, 0.5f);
+
+        stop->SetActive(false);
+        RunSeconds(4);
+        EXPECT_GT(car->WorldBounds().Min().z, 60);
+    }
+}
+
 TEST_F(PathFollowerTest, TheCircuitsThreeCarsRaceWithoutLeavingTheRoad) {
     Trevant::VehicleManager::GetOrCreateInstance();
     content::BuildCircuit();
@@ -253,6 +307,41 @@ TEST_F(PathFollowerTest, TheCircuitsThreeCarsRaceWithoutLeavingTheRoad) {
             ASSERT_LT(OffPath(*path, racer->Transform().Position()), 7) << racer->Name();
             ASSERT_GT(racer->Stats().currentSpeed, 25) << racer->Name();
         }
+    }
+}
+
+TEST_F(PathFollowerTest, TheCircuitsCarsSlowForACarStoppedInTheirLineAndGoRoundIt) {
+    Trevant::VehicleManager::GetOrCreateInstance();
+    content::BuildCircuit();
+    const auto racers = host::Scene::FindComponents<Vehicle>();
+    RunSeconds(15); // they have gone by
+    constexpr Vector3 stopped{150, 0.3f, 150};
+    const auto coupe = content::SpawnVehicle("Coupe", stopped);
+    RunSeconds(1);
+    const Vector3 standing = coupe->Transform().Position();
+
+    std::map<std::string, int> passes;
+    std::map<std::string, float> passingSpeed;
+    for (double time = 16; time < 140; time += 0.02) {
+        const std::map<std::string, float> before = [&] {
+            std::map<std::string, float> along;
+            for (const auto& racer : racers)
+                along[racer->Name()] = racer->Transform().Position().z;
+            return along;
+        }();
+        RunFrames(1);
+        for (const auto& racer : racers) {
+            const Vector3 position = racer->Transform().Position();
+            if (std::abs(position.x - stopped.x) > 8 || std::abs(position.z - stopped.z) > 5)
+                continue;
+            passingSpeed[racer->Name()] = host::Max(passingSpeed[racer->Name()], racer->Stats().currentSpeed);
+            passes[racer->Name()] += before.at(racer->Name()) < stopped.z && position.z >= stopped.z;
+        }
+        ASSERT_LT(Distance(coupe->Transform().Position(), standing), 0.1f) << "hit at " << time << " s";
+    }
+    for (const auto& racer : racers) {
+        EXPECT_GE(passes[racer->Name()], 1) << racer->Name();
+        EXPECT_LT(passingSpeed[racer->Name()], 40) << racer->Name();
     }
 }
 
