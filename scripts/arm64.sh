@@ -34,13 +34,13 @@ install_missing() {
         updated=true
     fi
 
-    # Libraries come in the target's build unless they are the same for every processor.
-    local wanted=(crossbuild-essential-arm64 qemu-user-static) libraries package architecture status
+    # Libraries come in the target's build unless they are the same for every processor, which the host's own copy,
+    # installed above, tells.
+    local wanted=(crossbuild-essential-arm64 qemu-user-static) libraries package status
     mapfile -t libraries < <(awk '/^\[/ { next } /^lib/' scripts/packages.txt)
     for package in "${libraries[@]}"; do
-        architecture=$(apt-cache show --no-all-versions "$package" 2>/dev/null |
-            awk '$1 == "Architecture:" { found = $2 } END { print found }')
-        [[ $architecture == all ]] || wanted+=("$package:arm64")
+        [[ $(dpkg-query --show --showformat='${Architecture}' "$package" 2>/dev/null) == all ]] ||
+            wanted+=("$package:arm64")
     done
 
     local missing=()
