@@ -36,5 +36,11 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
+    if(CMAKE_CROSSCOMPILING)
+        # A cross compiler looks for ld.mold only among its own programs, so it is given a folder that holds one.
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+        file(CREATE_LINK ${MOLD} ${CMAKE_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${CMAKE_BINARY_DIR}/linker)
+    endif()
     add_link_options(-fuse-ld=mold)
 endif()

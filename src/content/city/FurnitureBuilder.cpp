@@ -24,13 +24,18 @@ Color LeafColor() {
     return Lerp(Rgb(0x40702f), Rgb(0x739a3c), Random::Value());
 }
 
+// Each draw has a line of its own: the order of a call's arguments is the compiler's, and the city must not be.
+
 Matrix4 TurnedAtRandom(Vector3 foot, float size) {
-    return Matrix4::Trs(foot, Quaternion::Euler(0.0f, Random::Range(0.0f, 360.0f), 0.0f),
-                        Vector3::one * (size * Random::Range(0.85f, 1.15f)));
+    const float yaw = Random::Range(0.0f, 360.0f);
+    const float scale = size * Random::Range(0.85f, 1.15f);
+    return Matrix4::Trs(foot, Quaternion::Euler(0.0f, yaw, 0.0f), Vector3::one * scale);
 }
 
 void Foliage(MeshBuilder& builder, Vector3 center, Vector2 radii, int sides) {
-    const Quaternion lean = Quaternion::Euler(Random::Range(-18.0f, 18.0f), 0.0f, Random::Range(-18.0f, 18.0f));
+    const float pitch = Random::Range(-18.0f, 18.0f);
+    const float roll = Random::Range(-18.0f, 18.0f);
+    const Quaternion lean = Quaternion::Euler(pitch, 0.0f, roll);
     builder.At(Matrix4::Trs(center, lean, {radii.x, radii.y, radii.x}), [&] {
         builder.Lathe({{0.0f, -0.9f}, {1.0f, -0.4f}, {0.85f, 0.55f}, {0.0f, 1.0f}}, sides, Shading::Flat);
     });

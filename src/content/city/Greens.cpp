@@ -136,8 +136,10 @@ Ref<SceneObject> MakePark(const StreetMaterials& materials) {
 
         furniture.Lamp(turn * at(path + 0.5f, plaza + 3.0f), yaw);
         furniture.Bench(turn * at(path + 0.5f, 22.0f), yaw);
-        for (const Vector2 spot : {Vector2{10, 29}, {15, 15}, {28, 28}, {29, 10}})
-            PlantAnyTree(furniture, turn * Near(spot.x, spot.y, 3.0f), 0.2f, Random::Range(1.3f, 1.8f));
+        for (const Vector2 spot : {Vector2{10, 29}, {15, 15}, {28, 28}, {29, 10}}) {
+            const Vector3 foot = turn * Near(spot.x, spot.y, 3.0f);
+            PlantAnyTree(furniture, foot, 0.2f, Random::Range(1.3f, 1.8f));
+        }
         for (const Vector2 spot : {Vector2{5, 34}, {34, 5}, {20, 33}, {33, 20}})
             furniture.Bush(turn * Near(spot.x, spot.y, 1.0f));
     }
@@ -158,8 +160,11 @@ Ref<SceneObject> MakeCornerGreen(const Course& street, const StreetMaterials& ma
     GroundBuilder ground;
     FurnitureBuilder furniture;
     ground.Grass().Face(outline);
-    for (const Vector2 spot : {Vector2{-27, 10}, {-18, 26}, {-4, 12}, {6, 27}, {22, 22}, {12, 2}, {27, -6}, {14, -25}})
-        PlantAnyTree(furniture, Near(spot.x, spot.y, 4.0f), 0.3f, Random::Range(1.3f, 1.8f));
+    for (const Vector2 spot :
+         {Vector2{-27, 10}, {-18, 26}, {-4, 12}, {6, 27}, {22, 22}, {12, 2}, {27, -6}, {14, -25}}) {
+        const Vector3 foot = Near(spot.x, spot.y, 4.0f);
+        PlantAnyTree(furniture, foot, 0.3f, Random::Range(1.3f, 1.8f));
+    }
 
     const Ref<SceneObject> green = SceneObject::CreateTemplate("Corner Green");
     ground.AddTo(*green, materials);

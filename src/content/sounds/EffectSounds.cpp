@@ -75,8 +75,8 @@ Sound Clack(double hertz, double gap) {
 Sound Wind() {
     constexpr double length = 4.0;
     const Sound::Course gusts = Sound::Wander(length, 2.5);
-    const Sound air =
-        Sound::Noise(length).LowPass(380).HighPass(40).AtLevel() + Sound::Noise(length).Band(1100, 0.7).AtLevel(0.4);
+    const Sound low = Sound::Noise(length).LowPass(380).HighPass(40).AtLevel();
+    const Sound air = low + Sound::Noise(length).Band(1100, 0.7).AtLevel(0.4);
     return air.Shaped([&](double time) { return 1 + 0.3 * gusts(time); }).AtLevel(0.22);
 }
 
@@ -109,7 +109,8 @@ void WriteExhaustEffects() {
     }
     WriteSound("Exhaust/nitrous-purge", Vent(4800, 0.16));
     // It is played again and again, not looped, so its ends are soft.
-    const Sound jet = Sound::Noise(6).Band(2400, 0.6).AtLevel() + Sound::Noise(6).LowPass(260).AtLevel();
+    const Sound hiss = Sound::Noise(6).Band(2400, 0.6).AtLevel();
+    const Sound jet = hiss + Sound::Noise(6).LowPass(260).AtLevel();
     WriteSound("Exhaust/nitrous", jet.AtLevel(0.25).Shaped([](double time) {
         return std::min({time / 0.03, (6 - time) / 0.03, 1.0});
     }));

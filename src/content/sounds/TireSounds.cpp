@@ -3,6 +3,8 @@
 #include "host/math/Random.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <span>
 
 namespace content {
 
@@ -29,8 +31,9 @@ Sound Squeal(double hertz, double unrest) {
 }
 
 Sound Screech(double hertz) {
-    return (Squeal(hertz, 0.035) + Squeal(hertz * 1.17, 0.05) * 0.6 + Noise().Band(hertz * 1.3, 1).AtLevel(0.6))
-        .AtLevel(0.17);
+    const Sound low = Squeal(hertz, 0.035);
+    const Sound high = Squeal(hertz * 1.17, 0.05);
+    return (low + high * 0.6 + Noise().Band(hertz * 1.3, 1).AtLevel(0.6)).AtLevel(0.17);
 }
 
 /// Many small things that crack or rattle, mostly faintly.
@@ -38,7 +41,8 @@ Sound Crunch(int grains, double hertz) {
     Sound crunch(loopLength);
     for (int i = 0; i < grains; ++i) {
         const double strength = std::pow(host::Random::Value(), 3);
-        crunch.Add(Sound::Noise(0.012).Struck(0.0003, 0.003) * strength, loopLength * host::Random::Value());
+        const Sound grain = Sound::Noise(0.012).Struck(0.0003, 0.003) * strength;
+        crunch.Add(grain, loopLength * host::Random::Value());
     }
     return crunch.Band(hertz, 0.7).AtLevel();
 }
@@ -59,6 +63,14 @@ Sound Flapping() {
     return flapping.AtLevel();
 }
 
+/// The layers added up, at a level. Listed in braces, they are made in order, as the terms of a sum are not.
+Sound Mixed(std::initializer_list<Sound> layers, double level) {
+    Sound sum = *layers.begin();
+    for (const Sound& layer : std::span(layers).subspan(1))
+        sum = sum + layer;
+    return sum.AtLevel(level);
+}
+
 Sound Burst() {
     constexpr double length = 1.2;
     const Sound bang = Sound::Noise(length).LowPass(1800).AtLevel().Struck(0.0005, 0.04);
@@ -72,16 +84,16 @@ void WriteTireSounds() {
     WriteSound("Tires/asphalt-spin", Screech(1050));
     WriteSound("Tires/asphalt-lock", Screech(880));
     WriteSound("Tires/asphalt-slide", Screech(960));
-    WriteSound("Tires/asphalt-roll", (Rumble(220) + Hiss(800) * 0.45).AtLevel(0.06));
-    WriteSound("Tires/grass-skid", (Hiss(1500) + Rumble(300) + Crunch(500, 2500) * 0.4).AtLevel(0.12));
-    WriteSound("Tires/grass-roll", (Rumble(150) + Hiss(2200) * 0.3).AtLevel(0.11));
-    WriteSound("Tires/gravel-skid", (Crunch(2500, 1700) + Rumble(350) * 0.7).AtLevel(0.16));
-    WriteSound("Tires/gravel-roll", (Crunch(700, 1300) + Rumble(200)).AtLevel(0.13));
-    WriteSound("Tires/ice-skid", (Hiss(3200) + Crunch(300, 4500) * 0.3).AtLevel(0.07));
-    WriteSound("Tires/ice-roll", (Rumble(260) + Hiss(2600) * 0.4).AtLevel(0.04));
-    WriteSound("Tires/rim-skid", (Crunch(4000, 3000) + Squeal(2300, 0.08) * 0.5 + Rumble(500)).AtLevel(0.16));
-    WriteSound("Tires/flat-roll", (Flapping() + Rumble(300) * 0.3).AtLevel(0.18));
-    WriteSound("Tires/brake", (Squeal(3100, 0.004) + Hiss(1800) * 0.4).AtLevel(0.06));
+    WriteSound("Tires/asphalt-roll", Mixed({Rumble(220), Hiss(800) * 0.45}, 0.06));
+    WriteSound("Tires/grass-skid", Mixed({Hiss(1500), Rumble(300), Crunch(500, 2500) * 0.4}, 0.12));
+    WriteSound("Tires/grass-roll", Mixed({Rumble(150), Hiss(2200) * 0.3}, 0.11));
+    WriteSound("Tires/gravel-skid", Mixed({Crunch(2500, 1700), Rumble(350) * 0.7}, 0.16));
+    WriteSound("Tires/gravel-roll", Mixed({Crunch(700, 1300), Rumble(200)}, 0.13));
+    WriteSound("Tires/ice-skid", Mixed({Hiss(3200), Crunch(300, 4500) * 0.3}, 0.07));
+    WriteSound("Tires/ice-roll", Mixed({Rumble(260), Hiss(2600) * 0.4}, 0.04));
+    WriteSound("Tires/rim-skid", Mixed({Crunch(4000, 3000), Squeal(2300, 0.08) * 0.5, Rumble(500)}, 0.16));
+    WriteSound("Tires/flat-roll", Mixed({Flapping(), Rumble(300) * 0.3}, 0.18));
+    WriteSound("Tires/brake", Mixed({Squeal(3100, 0.004), Hiss(1800) * 0.4}, 0.06));
     WriteSound("Tires/burst", Burst());
 }
 

@@ -22,7 +22,8 @@ unsigned AnyGlass() {
 }
 
 Color AnyRoomLight() {
-    return Rgb(AnyOf({0xFFD796u, 0xFFC878u, 0xFFE6B4u, 0xFFF0D2u, 0xD2E1FFu})) * Random::Range(0.6f, 1.0f);
+    const Color hue = Rgb(AnyOf({0xFFD796u, 0xFFC878u, 0xFFE6B4u, 0xFFF0D2u, 0xD2E1FFu}));
+    return hue * Random::Range(0.6f, 1.0f);
 }
 
 void PaintPlaster(Bay& bay) {
@@ -110,8 +111,10 @@ void PaintShop(Bay& bay) {
     bay.Sign(shop.name, 101, shop.letters);
     bay.Window({doorIsLeft ? 13 : 94, 10, 21, 74}, 1, 2, darkMetal, 0x465C70);
     bay.Window({windowX, 22, 74, 62}, 2, 1, darkMetal, 0x526A80);
-    for (int x = windowX + 3; x < windowX + 68; x += 12)
-        bay.Lamp({x, 22, 8, Random::Range(6, 20)}, AnyOf({0xB08A5Au, 0x9A5A50u, 0x6A8A7Au, 0xB8B0A0u}), 0.7f);
+    for (int x = windowX + 3; x < windowX + 68; x += 12) {
+        const int height = Random::Range(6, 20);
+        bay.Lamp({x, 22, 8, height}, AnyOf({0xB08A5Au, 0x9A5A50u, 0x6A8A7Au, 0xB8B0A0u}), 0.7f);
+    }
 }
 
 void PaintDoors(Bay& bay) {

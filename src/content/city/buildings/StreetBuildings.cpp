@@ -104,7 +104,8 @@ void BuildHouse(BuildingSite& site, const Plot& plot) {
     AddPaving(site, {-0.9f, -frontGarden, 1.8f, frontGarden - 0.05f});
     AddHedge(site, {0.1f - edge, -0.9f, hedge, 0.8f});
     AddHedge(site, {edge - 0.1f - hedge, -0.9f, hedge, 0.8f});
-    AddTree(site, {AnyOf({-1.0f, 1.0f}) * (edge - 2.4f), -2.4f}, Random::Range(3.6f, 4.6f));
+    const float treeX = AnyOf({-1.0f, 1.0f}) * (edge - 2.4f);
+    AddTree(site, {treeX, -2.4f}, Random::Range(3.6f, 4.6f));
 
     const Cladding cladding = AnyMasonry();
     const Rect walls = Around({0, -frontGarden - depth / 2}, Min(plot.width - 3.0f, 12.0f), depth);
@@ -115,7 +116,8 @@ void BuildHouse(BuildingSite& site, const Plot& plot) {
     site.Slab(eaves, trim, 0.2f);
     if (Chance(0.5f))
         return AddHipRoof(site, eaves, AnyTiles(), 3.0f);
-    site.GableRoof(eaves, AnyTiles(), cladding.wall, 3.4f,
+    const Color tiles = AnyTiles();
+    site.GableRoof(eaves, tiles, cladding.wall, 3.4f,
                    AnyOf({BuildingSite::Ridge::AlongX, BuildingSite::Ridge::AlongZ}));
     AddChimney(site, walls.Center() + Vector2{1.5f, -1.0f}, 4.2f);
 }
@@ -124,7 +126,8 @@ void BuildTownhouse(BuildingSite& site, const Plot& plot) {
     constexpr float widestGable = 10.5f; // m
     const Cladding cladding = AnyMasonry();
     const Color tiles = AnyTiles();
-    AddGroundFloor(site, plot, Chance(plot.isCorner ? 0.8f : 0.35f) ? Facade::Shops : Facade::Doors, AnyPaint());
+    const Facade groundFloor = Chance(plot.isCorner ? 0.8f : 0.35f) ? Facade::Shops : Facade::Doors;
+    AddGroundFloor(site, plot, groundFloor, AnyPaint());
     site.Storeys(plot.Walls(), cladding.facade, cladding.tint, Random::Range(1, 4));
     site.Obstruct(plot.Walls());
     site.Slab(plot.Area(), trim, 0.35f);
@@ -150,7 +153,8 @@ void BuildShop(BuildingSite& site, const Plot& plot) {
 
 void BuildTenement(BuildingSite& site, const Plot& plot) {
     const Cladding cladding = AnyMasonry();
-    AddGroundFloor(site, plot, Chance(0.8f) ? Facade::Shops : Facade::Doors, AnyStone());
+    const Facade groundFloor = Chance(0.8f) ? Facade::Shops : Facade::Doors;
+    AddGroundFloor(site, plot, groundFloor, AnyStone());
     site.Storeys(plot.Walls(), cladding.facade, cladding.tint, Random::Range(3, 6));
     site.Obstruct(plot.Walls());
     if (Chance(0.5f))
@@ -160,8 +164,10 @@ void BuildTenement(BuildingSite& site, const Plot& plot) {
 }
 
 void BuildFlats(BuildingSite& site, const Plot& plot) {
-    AddGroundFloor(site, plot, AnyOf({Facade::Doors, Facade::Shops}), AnyStone());
-    site.Storeys(plot.Walls(), Facade::Balconies, AnyPaint(), Random::Range(4, 9));
+    const Facade groundFloor = AnyOf({Facade::Doors, Facade::Shops});
+    AddGroundFloor(site, plot, groundFloor, AnyStone());
+    const Color paint = AnyPaint();
+    site.Storeys(plot.Walls(), Facade::Balconies, paint, Random::Range(4, 9));
     site.Obstruct(plot.Walls());
     AddFlatRoof(site, plot.Area(), trim);
 }

@@ -1,0 +1,37 @@
+#include "content/city/CityDigest.h"
+
+#include "content/scenes/CityScene.h"
+#include "content/scenes/Scenes.h"
+
+#include "city/traffic/TrafficCar.h"
+#include "host/math/Random.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using CityDigestTest = WorldTest;
+
+// A seed builds the same city with every compiler and on every processor: the same buildings, trees and traffic cars
+// in the same places. These were taken from a build for x86-64 and hold for one for 64-bit Arm. A build that makes two
+// draws of one expression in another order, or that draws differently, builds another city and fails here.
+TEST_F(CityDigestTest, EachSeedBuildsItsOwnCityOnEveryBuild) {
+    const struct {
+        std::uint64_t seed;
+        const char* summary;
+    } cities[] = {
+        {1, "2 tiles, 204 buildings, 2438 models, 16 traffic cars; digest 4e4023193d1c66a8"},
+        {3, "2 tiles, 209 buildings, 2443 models, 16 traffic cars; digest 43f330fe1af25fbd"},
+    };
+    for (const auto& [seed, summary] : cities) {
+        SCOPED_TRACE(seed);
+        NewWorld();
+        host::Random::Seed(seed);
+        content::Prepare();
+        host::Assemble(content::BuildCityScene);
+        RunUntil([] { return bool{host::Scene::FindComponent<Carvik::TrafficCar>()}; }, 1, 1.0 / 60);
+        EXPECT_EQ(content::DigestCity().Summary(), summary);
+        TakeInfos();
+    }
+}
+
+} // namespace
