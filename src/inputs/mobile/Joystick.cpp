@@ -104,6 +104,8 @@ void Joystick::PullBackground(Vector2 value, Vector2 normalised, Vector2 radius,
 }
 
 void Joystick::OnFrame() {
+    lastHandleValue = handleValue;
+    lastPressValue = pressValue;
     wasPressed = Utility::IsDownFromLastState(isPressed, oldIsPressed);
     wasReleased = Utility::IsUpFromLastState(isPressed, oldIsPressed);
     handleValue = {Follow(handleValue.x, targetHandleValue.x), Follow(handleValue.y, targetHandleValue.y)};

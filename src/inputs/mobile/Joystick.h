@@ -34,6 +34,9 @@ public:
     float Horizontal() const { return handleValue.x; }
     float Vertical() const { return handleValue.y; }
     host::Vector2 HandleValue() const { return handleValue; }
+    /// What the handle and the press read a frame before, for whoever goes by a value's changes.
+    host::Vector2 LastHandleValue() const { return lastHandleValue; }
+    float LastPressValue() const { return lastPressValue; }
 
     /// From 0 to 1.
     float PressValue() const { return pressValue; }
@@ -105,7 +108,9 @@ private:
     host::Vector2 targetHandleValue;
     host::Vector2 oldHandleValue;
     host::Vector2 handleValue;
+    host::Vector2 lastHandleValue;
     float pressValue = 0;
+    float lastPressValue = 0;
     bool isPressed = false;
     bool oldIsPressed = false;
     bool wasPressed = false;

@@ -39,16 +39,24 @@ bool MobileInput::IsStick() const {
 }
 
 float MobileInput::Value() const {
+    return Source() ? ValueOf(source->HandleValue(), source->PressValue()) : ValueOf({}, 0);
+}
+
+float MobileInput::LastValue() const {
+    return Source() ? ValueOf(source->LastHandleValue(), source->LastPressValue()) : ValueOf({}, 0);
+}
+
+float MobileInput::ValueOf(host::Vector2 handle, float press) const {
     if (SensorType() == UI::SensorType::LinearAccelerationSensor)
         return MobileInputPreset::GetSensorValue(host::Vector3::zero, sensorAxis, axisPolarityTarget);
     if (!Source())
         return 0;
     if (source->type != JoystickType::Handle)
-        return source->PressValue();
+        return press;
     if (joystickAxis == UI::JoystickAxis::None)
         return 0;
 
-    const float value = joystickAxis == UI::JoystickAxis::Horizontal ? source->Horizontal() : source->Vertical();
+    const float value = joystickAxis == UI::JoystickAxis::Horizontal ? handle.x : handle.y;
     return MobileInputPreset::GetAxisClampedValue(value, axisPolarityTarget == AxisPolarity::Negative);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/assets/Enum.h"
+#include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Ref.h"
 
@@ -59,6 +60,8 @@ public:
 
     /// From 0 to 1. No sensor is sampled, so those give 0.
     float Value() const;
+    /// What `Value` read a frame before.
+    float LastValue() const;
     // False without a control.
     bool IsPressed() const;
     bool WasPressed() const;
@@ -70,6 +73,7 @@ public:
 
 private:
     bool IsSensor() const { return type == MobileInputType::Sensor; }
+    float ValueOf(host::Vector2 handle, float press) const;
 
     MobileInputType type = MobileInputType::Touch;
     UI::SensorType sensorType = UI::SensorType::None;

@@ -173,6 +173,10 @@ TEST_F(HudTest, AThumbSlidesFromThrottleToBrakeAndFromSideToSide) {
     const auto& inputs = car->Inputs();
     Screen().FeedDown(1, PlaceOf(layout->FuelPedal(), "Throttle"));
     Screen().FeedDown(2, PlaceOf(layout->SteeringWheelRight(), "SteerRight"));
+    RunFrames(1);
+    EXPECT_TRUE(inputs.FuelPedalWasPressed) << "in the frame the thumb lands";
+    RunFrames(1);
+    EXPECT_FALSE(inputs.FuelPedalWasPressed) << "and in that frame alone";
     RunSeconds(1);
     ASSERT_EQ(inputs.FuelPedal, 1);
     ASSERT_EQ(inputs.SteeringWheel, 1);
@@ -181,9 +185,12 @@ TEST_F(HudTest, AThumbSlidesFromThrottleToBrakeAndFromSideToSide) {
     Screen().FeedMove(2, PlaceOf(layout->SteeringWheelLeft(), "SteerLeft"));
     RunFrames(1);
     EXPECT_EQ(inputs.FuelPedal, 0);
+    EXPECT_TRUE(inputs.FuelPedalWasReleased);
     EXPECT_EQ(inputs.BrakePedal, 1);
     EXPECT_TRUE(inputs.BrakePedalWasPressed);
     EXPECT_EQ(inputs.SteeringWheel, -1);
+    RunFrames(1);
+    EXPECT_FALSE(inputs.FuelPedalWasReleased || inputs.BrakePedalWasPressed) << "each edge lasts a frame";
 
     // Lifting off the brake is no release of the throttle, which the sound would pop for.
     Screen().ReleaseAll();

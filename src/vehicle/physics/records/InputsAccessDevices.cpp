@@ -59,17 +59,21 @@ void Read(const Controls& controls, const Vehicle& vehicle, InputsAccess& inputs
     inputs.TrailerLinkSwitchWasPressed = controls.Down(names.trailerLinkSwitchInput);
 }
 
-/// Whether the pedal's own control tells when it goes down and up. A stick feeds two pedals with the halves of one
-/// axis, and a thumb that slides from one half to the other neither lifts from the first nor lands on the second, so
-/// such a pedal, like one without a control, has only its values to go by.
-bool HasOwnEdges(const UI::MobileInput& input) {
-    return input.Source() && !input.IsStick();
+// A stick feeds two pedals with the halves of one axis, and a thumb that slides from one half to the other neither
+// lifts from the first nor lands on the second. So such a pedal goes by its value's change since the last frame.
+
+bool WentDown(const UI::MobileInput& input) {
+    return input.IsStick() ? Utility::IsDownFromLastState(input.Value(), input.LastValue()) : input.WasPressed();
 }
 
-/// Stores a pedal's value, and tells whether it went down.
+bool WentUp(const UI::MobileInput& input) {
+    return input.IsStick() ? Utility::IsUpFromLastState(input.Value(), input.LastValue()) : input.WasReleased();
+}
+
+/// Stores a pedal's value, and tells whether it went down. A pedal without a control has only its values to go by.
 bool ReadPedal(const UI::MobileInput& input, float& pedal) {
     const float last = std::exchange(pedal, input.Value());
-    return HasOwnEdges(input) ? input.WasPressed() : Utility::IsDownFromLastState(pedal, last);
+    return input.Source() ? WentDown(input) : Utility::IsDownFromLastState(pedal, last);
 }
 
 } // namespace
@@ -116,7 +120,7 @@ void InputsAccess::UpdateMobileInputs(Vehicle& vehicle) {
 
     const UI::MobileInput& fuel = layout->FuelPedal();
     SteeringWheel = layout->SteeringWheelRight().Value() - layout->SteeringWheelLeft().Value();
-    FuelPedalWasReleased = HasOwnEdges(fuel) ? fuel.WasReleased() : Utility::IsUpFromLastState(fuel.Value(), FuelPedal);
+    FuelPedalWasReleased = fuel.Source() ? WentUp(fuel) : Utility::IsUpFromLastState(fuel.Value(), FuelPedal);
     FuelPedalWasPressed = ReadPedal(fuel, FuelPedal);
     BrakePedalWasPressed = ReadPedal(layout->BrakePedal(), BrakePedal);
     ClutchPedalWasPressed = ReadPedal(layout->ClutchPedal(), ClutchPedal);
