@@ -100,11 +100,15 @@ void TrevantDemo::OnFrame() {
 
     if (WasPressed(host::Key::Escape, host::KeyCode::Escape))
         ToggleHelp();
-    Step(WasPressed(host::Key::V, host::KeyCode::V) - WasPressed(host::Key::B, host::KeyCode::B));
+    // V and B in one frame cancel out, and still hand the controls to the car in hand.
+    const bool next = WasPressed(host::Key::V, host::KeyCode::V);
+    const bool previous = WasPressed(host::Key::B, host::KeyCode::B);
+    if (next || previous)
+        Step(next - previous);
 }
 
 void TrevantDemo::Step(int by) {
-    if (by == 0 || !CanSwitch())
+    if (!CanSwitch())
         return;
 
     const int count = static_cast<int>(Choices().size());

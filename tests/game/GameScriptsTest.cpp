@@ -100,6 +100,16 @@ TEST_F(GameScriptsTest, DemoStepsThroughThePlayersCarsAndShowsTheKeys) {
     }
     Tap(Key::Escape);
     EXPECT_FALSE(demo->tutorialText->Owner().ActiveSelf());
+
+    // V and B together change no car, but give the controls back to the one in hand.
+    registry->SetPlayerTarget(cars[3]);
+    Press(Key::V);
+    Press(Key::B);
+    RunFrames(1);
+    Release(Key::V);
+    Release(Key::B);
+    RunFrames(1);
+    EXPECT_EQ(registry->PlayerTarget(), cars[1]);
 }
 
 TEST_F(GameScriptsTest, DemoFollowsTheAIVehiclesThatAreLeft) {
