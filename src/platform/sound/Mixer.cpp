@@ -62,12 +62,22 @@ void Mixer::Update() {
         alAuxiliaryEffectSlotf(effects.reverb, AL_EFFECTSLOT_GAIN, scene.ReverbAt(listener->Transform().Position()));
     }
 
+    // A source that was started again leaves its old playback to fade on the voice that it had.
     for (Voice& voice : voices)
-        if (std::ranges::find(arrivals, voice.Source(), &Arrival::source) == arrivals.end())
+        if (std::ranges::none_of(arrivals, [&](const Arrival& arrival) { return voice.Follows(arrival); }))
             voice.Release();
     for (const Arrival& arrival : arrivals)
-        VoiceFor(arrival.source).Follow(arrival, BufferOf(arrival.source->Clip()), effects);
-    std::erase_if(clips, [](const auto& entry) { return !entry.second.clip; });
+        VoiceFor(arrival).Follow(arrival, BufferOf(arrival.source->Clip()), effects);
+    for (auto entry = clips.begin(); entry != clips.end();) {
+        if (entry->second.clip) {
+            ++entry;
+            continue;
+        }
+        for (Voice& voice : voices)
+            if (voice.Buffer() == entry->second.buffer)
+                voice.Stop();
+        entry = clips.erase(entry);
+    }
 }
 
 void Mixer::CollectArrivals(const host::AudioListener& listener) {
@@ -100,9 +110,16 @@ const AlBuffer& Mixer::BufferOf(host::Ref<host::AudioClip> clip) {
     return loaded.buffer;
 }
 
-Voice& Mixer::VoiceFor(host::Ref<host::AudioSource> source) {
-    const auto own = std::ranges::find(voices, source, &Voice::Source);
-    return own != voices.end() ? *own : *std::ranges::find_if(voices, [](const Voice& one) { return !one.Source(); });
+Voice& Mixer::VoiceFor(const Arrival& arrival) {
+    if (const auto own = std::ranges::find_if(voices, [&](const Voice& one) { return one.Follows(arrival); });
+        own != voices.end())
+        return *own;
+    if (const auto free = std::ranges::find_if(voices, &Voice::IsFree); free != voices.end())
+        return *free;
+    // Every spare voice is fading: one of them is cut short.
+    Voice& fading = *std::ranges::find_if(voices, [](const Voice& one) { return !one.Source(); });
+    fading.Stop();
+    return fading;
 }
 
 } // namespace platform
