@@ -71,18 +71,18 @@ Sound Burst() {
 void WriteTireSounds() {
     WriteSound("Tires/asphalt-spin", Screech(1050));
     WriteSound("Tires/asphalt-lock", Screech(880));
-    WriteSound("Tires/asphalt-slide", Screech(960));
-    WriteSound("Tires/asphalt-roll", (Rumble(220) + Hiss(800) * 0.45).AtLevel(0.06));
+    WriteSound("Tires/asphalt-slide", Screech(960) * 1.6);
+    WriteSound("Tires/asphalt-roll", (Rumble(220) + Hiss(800) * 0.45).AtLevel(0.021));
     WriteSound("Tires/grass-skid", (Hiss(1500) + Rumble(300) + Crunch(500, 2500) * 0.4).AtLevel(0.12));
-    WriteSound("Tires/grass-roll", (Rumble(150) + Hiss(2200) * 0.3).AtLevel(0.11));
+    WriteSound("Tires/grass-roll", (Rumble(150) + Hiss(2200) * 0.3).AtLevel(0.039));
     WriteSound("Tires/gravel-skid", (Crunch(2500, 1700) + Rumble(350) * 0.7).AtLevel(0.16));
-    WriteSound("Tires/gravel-roll", (Crunch(700, 1300) + Rumble(200)).AtLevel(0.13));
+    WriteSound("Tires/gravel-roll", (Crunch(700, 1300) + Rumble(200)).AtLevel(0.046));
     WriteSound("Tires/ice-skid", (Hiss(3200) + Crunch(300, 4500) * 0.3).AtLevel(0.07));
-    WriteSound("Tires/ice-roll", (Rumble(260) + Hiss(2600) * 0.4).AtLevel(0.04));
-    WriteSound("Tires/rim-skid", (Crunch(4000, 3000) + Squeal(2300, 0.08) * 0.5 + Rumble(500)).AtLevel(0.16));
-    WriteSound("Tires/flat-roll", (Flapping() + Rumble(300) * 0.3).AtLevel(0.18));
-    WriteSound("Tires/brake", (Squeal(3100, 0.004) + Hiss(1800) * 0.4).AtLevel(0.06));
-    WriteSound("Tires/burst", Burst());
+    WriteSound("Tires/ice-roll", (Rumble(260) + Hiss(2600) * 0.4).AtLevel(0.014));
+    WriteSound("Tires/rim-skid", (Crunch(4000, 3000) + Squeal(2300, 0.08) * 0.5 + Rumble(500)).AtLevel(0.056));
+    WriteSound("Tires/flat-roll", (Flapping() + Rumble(300) * 0.3).AtLevel(0.063));
+    WriteSound("Tires/brake", (Squeal(3100, 0.004) + Hiss(1800) * 0.4).AtLevel(0.021));
+    WriteSound("Tires/burst", Burst() * 0.35);
 }
 
 } // namespace content

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-constexpr float masterGain = 0.6f;    // headroom for a dozen sources at once
+constexpr float masterGain = 0.45f;   // headroom for a dozen sources at once, and a crash near the listener
 constexpr float faintestGain = 1e-3f; // −60 dB
 
 float CutoffOn(const host::Component& component) {
@@ -33,11 +33,12 @@ void LoadReverb(const AlEffectSlot& slot) {
 }
 
 void LoadDistortion(const AlEffectSlot& slot) {
-    // The effect ends in a band-pass, set here to the widest that it allows around an engine's bark.
+    // The effect ends in a band-pass, set here to the widest that it allows around an engine's bark. It saturates
+    // less the quieter the mix that feeds it, and its gain keeps the distorted sound at about the level of the clean.
     const AlEffect effect;
     alEffecti(effect, AL_EFFECT_TYPE, AL_EFFECT_DISTORTION);
     alEffectf(effect, AL_DISTORTION_EDGE, 0.45f);
-    alEffectf(effect, AL_DISTORTION_GAIN, 0.5f);
+    alEffectf(effect, AL_DISTORTION_GAIN, 0.4f);
     alEffectf(effect, AL_DISTORTION_LOWPASS_CUTOFF, 6000.0f);
     alEffectf(effect, AL_DISTORTION_EQCENTER, 700.0f);
     alEffectf(effect, AL_DISTORTION_EQBANDWIDTH, 2000.0f);
