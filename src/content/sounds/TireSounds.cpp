@@ -69,8 +69,11 @@ Sound Burst() {
 } // namespace
 
 void WriteTireSounds() {
+    // The wheels' mixer group is loud enough for skids to stand up to the engine; rolling, brakes and bursts are made
+    // quieter to match.
     WriteSound("Tires/asphalt-spin", Screech(1050));
     WriteSound("Tires/asphalt-lock", Screech(880));
+    // A slide is as loud as its sideways slip, which stays near a half where a locked or spinning wheel nears 1.
     WriteSound("Tires/asphalt-slide", Screech(960) * 1.6);
     WriteSound("Tires/asphalt-roll", (Rumble(220) + Hiss(800) * 0.45).AtLevel(0.021));
     WriteSound("Tires/grass-skid", (Hiss(1500) + Rumble(300) + Crunch(500, 2500) * 0.4).AtLevel(0.12));
