@@ -30,14 +30,16 @@ Sound Thump(double hertz, double decay) {
 /// A body that hits something, with `fragments` pieces of it that buckle and fall within `spread` seconds.
 Sound Impact(double hertz, int fragments, double spread) {
     Sound impact(0.7 + spread);
-    impact.Add(Thump(hertz, 0.08) * 1.5).Add(Knock(hertz * 5, 0.05));
+    const Sound crumple = Sound::Noise(0.7).Band(hertz * 9, 0.7).AtLevel(0.25).Struck(0.003, 0.12);
+    impact.Add(Thump(hertz, 0.08) * 1.5).Add(Knock(hertz * 5, 0.05)).Add(crumple);
     for (int i = 0; i < fragments; ++i) {
         const double lateness = std::pow(Random::Value(), 2);
         const double pitch = Random::Range(400.0f, 1500.0f) * (1 + 3 * lateness);
         const double decay = Random::Range(0.008f, 0.05f);
         impact.Add(Knock(pitch, decay) * (0.5 * (1.1 - lateness)), lateness * spread);
     }
-    return impact.Saturated(0.6).AtPeak(0.9);
+    // Driven hard, so that the crash carries its weight past the first blow.
+    return impact.Saturated(2).AtPeak(0.9);
 }
 
 /// Fuel that goes off in the exhaust, `count` times within `spread` seconds.
@@ -96,8 +98,8 @@ Sound Siren(double period, double length) {
 void WriteImpacts() {
     for (const auto& [against, hertz] : {std::pair("car", 85.0), std::pair("wall", 60.0)}) {
         WriteSound(fmt::format("Impacts/{}-low", against), Impact(hertz, 2, 0.05) * 0.6);
-        WriteSound(fmt::format("Impacts/{}-medium", against), Impact(hertz, 14, 0.3));
-        WriteSound(fmt::format("Impacts/{}-high", against), Impact(hertz * 0.85, 45, 0.8));
+        WriteSound(fmt::format("Impacts/{}-medium", against), Impact(hertz, 24, 0.6));
+        WriteSound(fmt::format("Impacts/{}-high", against), Impact(hertz * 0.85, 60, 1.0));
     }
 }
 

@@ -81,20 +81,23 @@ Sound Burst() {
 } // namespace
 
 void WriteTireSounds() {
+    // The wheels' mixer group is loud enough for skids to stand up to the engine; rolling, brakes and bursts are made
+    // quieter to match.
     WriteSound("Tires/asphalt-spin", Screech(1050));
     WriteSound("Tires/asphalt-lock", Screech(880));
-    WriteSound("Tires/asphalt-slide", Screech(960));
-    WriteSound("Tires/asphalt-roll", Mixed({Rumble(220), Hiss(800) * 0.45}, 0.06));
+    // A slide is as loud as its sideways slip, which stays near a half where a locked or spinning wheel nears 1.
+    WriteSound("Tires/asphalt-slide", Screech(960) * 1.6);
+    WriteSound("Tires/asphalt-roll", Mixed({Rumble(220), Hiss(800) * 0.45}, 0.021));
     WriteSound("Tires/grass-skid", Mixed({Hiss(1500), Rumble(300), Crunch(500, 2500) * 0.4}, 0.12));
-    WriteSound("Tires/grass-roll", Mixed({Rumble(150), Hiss(2200) * 0.3}, 0.11));
+    WriteSound("Tires/grass-roll", Mixed({Rumble(150), Hiss(2200) * 0.3}, 0.039));
     WriteSound("Tires/gravel-skid", Mixed({Crunch(2500, 1700), Rumble(350) * 0.7}, 0.16));
-    WriteSound("Tires/gravel-roll", Mixed({Crunch(700, 1300), Rumble(200)}, 0.13));
+    WriteSound("Tires/gravel-roll", Mixed({Crunch(700, 1300), Rumble(200)}, 0.046));
     WriteSound("Tires/ice-skid", Mixed({Hiss(3200), Crunch(300, 4500) * 0.3}, 0.07));
-    WriteSound("Tires/ice-roll", Mixed({Rumble(260), Hiss(2600) * 0.4}, 0.04));
-    WriteSound("Tires/rim-skid", Mixed({Crunch(4000, 3000), Squeal(2300, 0.08) * 0.5, Rumble(500)}, 0.16));
-    WriteSound("Tires/flat-roll", Mixed({Flapping(), Rumble(300) * 0.3}, 0.18));
-    WriteSound("Tires/brake", Mixed({Squeal(3100, 0.004), Hiss(1800) * 0.4}, 0.06));
-    WriteSound("Tires/burst", Burst());
+    WriteSound("Tires/ice-roll", Mixed({Rumble(260), Hiss(2600) * 0.4}, 0.014));
+    WriteSound("Tires/rim-skid", Mixed({Crunch(4000, 3000), Squeal(2300, 0.08) * 0.5, Rumble(500)}, 0.056));
+    WriteSound("Tires/flat-roll", Mixed({Flapping(), Rumble(300) * 0.3}, 0.063));
+    WriteSound("Tires/brake", Mixed({Squeal(3100, 0.004), Hiss(1800) * 0.4}, 0.021));
+    WriteSound("Tires/burst", Burst() * 0.35);
 }
 
 } // namespace content

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-constexpr float masterGain = 0.6f;    // headroom for a dozen sources at once
+constexpr float masterGain = 0.45f;   // headroom for a dozen sources at once, and a crash near the listener
 constexpr float faintestGain = 1e-3f; // −60 dB
 
 float CutoffOn(const host::Component& component) {
@@ -33,11 +33,12 @@ void LoadReverb(const AlEffectSlot& slot) {
 }
 
 void LoadDistortion(const AlEffectSlot& slot) {
-    // The effect ends in a band-pass, set here to the widest that it allows around an engine's bark.
+    // The effect ends in a band-pass, set here to the widest that it allows around an engine's bark. It saturates
+    // less the quieter the mix that feeds it, and its gain keeps the distorted sound at about the level of the clean.
     const AlEffect effect;
     alEffecti(effect, AL_EFFECT_TYPE, AL_EFFECT_DISTORTION);
     alEffectf(effect, AL_DISTORTION_EDGE, 0.45f);
-    alEffectf(effect, AL_DISTORTION_GAIN, 0.5f);
+    alEffectf(effect, AL_DISTORTION_GAIN, 0.4f);
     alEffectf(effect, AL_DISTORTION_LOWPASS_CUTOFF, 6000.0f);
     alEffectf(effect, AL_DISTORTION_EQCENTER, 700.0f);
     alEffectf(effect, AL_DISTORTION_EQBANDWIDTH, 2000.0f);
@@ -62,12 +63,22 @@ void Mixer::Update() {
         alAuxiliaryEffectSlotf(effects.reverb, AL_EFFECTSLOT_GAIN, scene.ReverbAt(listener->Transform().Position()));
     }
 
+    // A source that was started again leaves its old playback to fade on the voice that it had.
     for (Voice& voice : voices)
-        if (std::ranges::find(arrivals, voice.Source(), &Arrival::source) == arrivals.end())
+        if (std::ranges::none_of(arrivals, [&](const Arrival& arrival) { return voice.Follows(arrival); }))
             voice.Release();
     for (const Arrival& arrival : arrivals)
-        VoiceFor(arrival.source).Follow(arrival, BufferOf(arrival.source->Clip()), effects);
-    std::erase_if(clips, [](const auto& entry) { return !entry.second.clip; });
+        VoiceFor(arrival).Follow(arrival, BufferOf(arrival.source->Clip()), effects);
+    for (auto entry = clips.begin(); entry != clips.end();) {
+        if (entry->second.clip) {
+            ++entry;
+            continue;
+        }
+        for (Voice& voice : voices)
+            if (voice.Buffer() == entry->second.buffer)
+                voice.Stop();
+        entry = clips.erase(entry);
+    }
 }
 
 void Mixer::CollectArrivals(const host::AudioListener& listener) {
@@ -100,9 +111,16 @@ const AlBuffer& Mixer::BufferOf(host::Ref<host::AudioClip> clip) {
     return loaded.buffer;
 }
 
-Voice& Mixer::VoiceFor(host::Ref<host::AudioSource> source) {
-    const auto own = std::ranges::find(voices, source, &Voice::Source);
-    return own != voices.end() ? *own : *std::ranges::find_if(voices, [](const Voice& one) { return !one.Source(); });
+Voice& Mixer::VoiceFor(const Arrival& arrival) {
+    if (const auto own = std::ranges::find_if(voices, [&](const Voice& one) { return one.Follows(arrival); });
+        own != voices.end())
+        return *own;
+    if (const auto free = std::ranges::find_if(voices, &Voice::IsFree); free != voices.end())
+        return *free;
+    // Every spare voice is fading: one of them is cut short.
+    Voice& fading = *std::ranges::find_if(voices, [](const Voice& one) { return !one.Source(); });
+    fading.Stop();
+    return fading;
 }
 
 } // namespace platform

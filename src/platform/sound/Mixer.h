@@ -23,6 +23,7 @@ public:
 
 private:
     static constexpr std::size_t voiceCount = 48;
+    static constexpr std::size_t spareVoices = 16; // for sounds that fade out while others take their place
 
     struct LoadedClip {
         host::Ref<host::AudioClip> clip;
@@ -31,12 +32,12 @@ private:
 
     void CollectArrivals(const host::AudioListener& listener);
     const AlBuffer& BufferOf(host::Ref<host::AudioClip> clip);
-    Voice& VoiceFor(host::Ref<host::AudioSource> source);
+    Voice& VoiceFor(const Arrival& arrival);
 
     // The voices use the buffers and the slots, and so come after them.
     std::map<std::uint64_t, LoadedClip> clips;
     EffectSlots effects;
-    std::array<Voice, voiceCount> voices;
+    std::array<Voice, voiceCount + spareVoices> voices;
     std::vector<Arrival> arrivals;
 };
 

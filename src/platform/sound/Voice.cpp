@@ -13,6 +13,10 @@ constexpr float recessionLag = 0.1f;       // s
 constexpr float slowestPitch = 0.01f;
 constexpr float nearSpread = 0.25f;   // share of the minimum distance within which a source surrounds the listener
 constexpr float distortionMix = 0.5f; // share of the sound that is distorted at level 1
+constexpr float lateJoin = 0.05f;     // s into a sound, past which a voice that takes it up fades in
+// A sound card mixes in periods of its own, which may be longer than a frame: a voice that fades out keeps sounding
+// for longer than one, so that the fall is mixed before the stop.
+constexpr float shortestFade = 0.04f; // s
 
 /// OpenAL's low-pass is a shelf, set by its gain at 5 kHz: give it the gain of a second-order filter there.
 float ShelfGain(float cutoff) {
@@ -31,16 +35,22 @@ Voice::Voice() {
     alFilteri(filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
 }
 
+bool Voice::Follows(const Arrival& arrival) const {
+    return source == arrival.source && playCount == arrival.source->PlayCount();
+}
+
 void Voice::Follow(const Arrival& arrival, const AlBuffer& clip, const EffectSlots& effects) {
     const host::AudioSource& sound = *arrival.source;
     const float blend = sound.Spatialize() ? 1.0f : sound.SpatialBlend();
     const host::Vector3 offset = arrival.offset * blend;
-    const bool starts = source != arrival.source || playCount != sound.PlayCount();
+    const bool starts = !Follows(arrival);
+    // A sound that plays once begins as it was made to, unless the voice comes to it late.
+    const bool fadesIn = starts && (sound.Loop() || sound.Position() > lateJoin);
     if (starts) {
-        Release();
+        Stop();
         source = arrival.source;
         playCount = sound.PlayCount();
-        isInUse = true;
+        buffer = clip;
         distance = offset.Magnitude();
         recession = 0.0f;
         alSourcei(output, AL_BUFFER, clip.Parameter());
@@ -48,7 +58,7 @@ void Voice::Follow(const Arrival& arrival, const AlBuffer& clip, const EffectSlo
     }
 
     alSourcei(output, AL_LOOPING, sound.Loop());
-    alSourcef(output, AL_GAIN, arrival.gain);
+    alSourcef(output, AL_GAIN, fadesIn ? 0.0f : arrival.gain);
     alSourcef(output, AL_PITCH, host::Max(sound.PlaybackRate() * DopplerShift(offset.Magnitude()), slowestPitch));
     // OpenAL's listener looks along −z.
     alSource3f(output, AL_POSITION, offset.x, offset.y, -offset.z);
@@ -59,11 +69,27 @@ void Voice::Follow(const Arrival& arrival, const AlBuffer& clip, const EffectSlo
 }
 
 void Voice::Release() {
-    if (!std::exchange(isInUse, false))
+    if (isFading) {
+        fadedFor += host::Time::FrameDeltaTime();
+        if (++fadedUpdates >= 2 && (fadedFor >= shortestFade || fadedUpdates >= 10))
+            Stop();
+    } else if (source) {
+        alSourcef(output, AL_GAIN, 0.0f);
+        source = {};
+        isFading = true;
+        fadedFor = 0.0f;
+        fadedUpdates = 0;
+    }
+}
+
+void Voice::Stop() {
+    if (!source && !isFading)
         return;
     alSourceStop(output);
     alSourcei(output, AL_BUFFER, 0);
     source = {};
+    buffer = 0;
+    isFading = false;
 }
 
 void Voice::Filter(const Arrival& arrival, const EffectSlots& effects) {

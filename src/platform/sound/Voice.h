@@ -22,16 +22,28 @@ struct EffectSlots {
 };
 
 /// One OpenAL source, lent to an audible source of the scene and made to follow it.
+///
+/// A voice never jumps in level: OpenAL glides a change of gain over one update of the mix, but takes the first
+/// gain of a playback and a stop at once. So a voice that joins a sound in its middle, or a loop, starts silent and
+/// rises in the next update, and a voice that is let go falls silent and stops a few updates later.
 class Voice {
 public:
     Voice();
 
-    /// Empty while the voice is free.
+    /// Empty while the voice is free or fading out.
     host::Ref<host::AudioSource> Source() const { return source; }
+    bool IsFree() const { return !source && !isFading; }
+    /// Whether the voice plays this very playback of the arrival's source.
+    bool Follows(const Arrival& arrival) const;
+    /// The clip's buffer while the voice sounds, else 0.
+    ALuint Buffer() const { return buffer; }
 
     /// Starts the clip where the source is in it, unless this very playback is running already.
     void Follow(const Arrival& arrival, const AlBuffer& clip, const EffectSlots& effects);
+    /// Fades the voice out; called in later updates, it stops once the fall has been mixed.
     void Release();
+    /// Silences the voice at once.
+    void Stop();
 
 private:
     void Filter(const Arrival& arrival, const EffectSlots& effects);
@@ -41,7 +53,10 @@ private:
     AlFilter filter;
     host::Ref<host::AudioSource> source;
     std::uint32_t playCount = 0;
-    bool isInUse = false;
+    ALuint buffer = 0;
+    bool isFading = false;
+    float fadedFor = 0.0f; // s
+    int fadedUpdates = 0;
     float distance = 0.0f;  // m
     float recession = 0.0f; // m/s, smoothed
 };

@@ -7,6 +7,8 @@
 #include "support/Signal.h"
 #include "support/WorldTest.h"
 
+#include <optional>
+
 namespace {
 
 using namespace host;
@@ -40,6 +42,23 @@ protected:
             output.Update();
         }
         return Last(left);
+    }
+
+    /// The largest change of the left channel's peak between neighbouring milliseconds since a frame of the recording.
+    double LargestStep(std::size_t since) const {
+        const Waveform& recording = output.Recording();
+        const std::size_t span = recording.sampleRate / 1000;
+        double largest = 0.0;
+        std::optional<double> previous;
+        for (std::size_t frame = since; frame + span <= recording.FrameCount(); frame += span) {
+            int peak = 0;
+            for (std::size_t i = frame; i < frame + span; ++i)
+                peak = std::max(peak, std::abs(int{recording.samples[i * recording.channels + left]}));
+            if (previous)
+                largest = std::max(largest, std::abs(peak / 32768.0 - *previous));
+            previous = peak / 32768.0;
+        }
+        return largest;
     }
 
     Signal Last(int channel) const {
@@ -121,6 +140,38 @@ TEST_F(SoundOutputTest, SoundLingersOnlyInsideAReverbZone) {
     };
     EXPECT_LT(tailAt(16), 1e-4);
     EXPECT_GT(tailAt(9), 2e-3);
+}
+
+TEST_F(SoundOutputTest, SoundsStopAndResumeWithoutAStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Ref<AudioSource>)> stop, resume;
+    };
+    const auto away = [](Ref<AudioSource> source) { source->Transform().SetPosition({0, 0, 500}); };
+    const auto back = [](Ref<AudioSource> source) { source->Transform().SetPosition({0, 0, 2}); };
+    for (const Case& ending : std::vector<Case>{
+             {"stopped", &AudioSource::Stop, &AudioSource::Play},
+             {"paused", &AudioSource::Pause, &AudioSource::UnPause},
+             {"out of hearing", away, back},
+             {"started again", &AudioSource::Play, nullptr},
+             {"destroyed", [this](Ref<AudioSource> source) { DestroyNow(source->Owner()); }, nullptr},
+         }) {
+        SCOPED_TRACE(ending.name);
+        const std::size_t start = output.Recording().FrameCount();
+        const auto source = Tone(400);
+        // Paused or heard again, a loop goes on in the middle of a wave.
+        RunFrames(7);
+        const double level = Listen().Peak();
+        ending.stop(source);
+        Listen();
+        if (ending.resume) {
+            ending.resume(source);
+            Listen();
+        }
+        EXPECT_LT(LargestStep(start) / level, 0.2);
+        if (source)
+            DestroyNow(source->Owner());
+    }
 }
 
 TEST_F(SoundOutputTest, TheLoudestSourcesGetTheVoicesWhateverTheOthersHold) {

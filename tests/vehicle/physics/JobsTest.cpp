@@ -254,4 +254,23 @@ TEST_F(JobsTest, ManualGearboxStallsBelowHalfOfIdleWithTheClutchIn) {
     EXPECT_TRUE(stats.requestEngineStall);
 }
 
+TEST_F(JobsTest, NeutralPopsOnlyAfterTheThrottleIsLetGo) {
+    behaviour.useExhaustEffects = true;
+    behaviour.exhaustFlameEmissionProbability = 1;
+    stats.isNeutral = true;
+    // As in the first step of a car whose engine runs from the start, before its speed has risen.
+    stats.engineRPM = 0;
+    Step();
+    EXPECT_FALSE(stats.requestExhaustPop);
+
+    stats.engineRPM = 5000;
+    inputs.FuelPedalWasReleased = true;
+    Step();
+    inputs.FuelPedalWasReleased = false;
+    EXPECT_GT(stats.exhaustPopRPM, 0);
+    for (int i = 0; i < 200 && !stats.requestExhaustPop; ++i)
+        Step();
+    EXPECT_TRUE(stats.requestExhaustPop) << "as the engine falls back to idle";
+}
+
 } // namespace

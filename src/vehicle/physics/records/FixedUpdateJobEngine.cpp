@@ -91,7 +91,7 @@ void StatsAccess::FixedUpdateJob::PopInNeutral(float chance) {
         const float lowest = Utility::Lerp(engineAccess.minimumRPM, engineAccess.redlineRPM, 0.55f);
         const float highest = Utility::Lerp(engineAccess.minimumRPM, engineAccess.redlineRPM, 0.85f);
         stats.exhaustPopRPM = lowest + chance * (highest - lowest);
-    } else if (stats.engineRPM <= stats.exhaustPopRPM) {
+    } else if (stats.exhaustPopRPM > 0 && stats.engineRPM <= stats.exhaustPopRPM) {
         if (chance < behaviourAccess.exhaustFlameEmissionProbability - inputs.RawFuel)
             stats.requestExhaustPop = true;
         stats.exhaustPopRPM = 0;
