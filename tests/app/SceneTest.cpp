@@ -201,6 +201,9 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
         {coupe, R"("downforce": 400)", R"("downforce": "NaN")", R"("wing.aerodynamics.speed.downforce" must be)"},
         {"Audio/Mixers/Engine.json", R"("gain": 1)", R"("gain": "NaN")", R"("gain" must be from 0 to 16)"},
         {"Audio/Mixers/Engine.json", R"("gain": 1)", R"("gain": -1)", R"("gain" must be from 0 to 16)"},
+        // A stream of another class is no input map.
+        {"Settings/InputsManager_Data.bytes", "Inputs.InputsManagerData", "Inputs.InputsManagerDatX",
+         "the game cannot start without the input map"},
     };
     const fs::path shipped = std::exchange(resources, folder.Path() / "resources");
     fs::copy(shipped, resources, fs::copy_options::recursive);
@@ -211,12 +214,16 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
         ASSERT_NE(at, std::string::npos);
         host::WriteFile(resources / bad.file, std::string(whole).replace(at, bad.shipped.size(), bad.changed));
         complaints.clear();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(Run("proving-ground", {"--size", "64x36"}), ExitStatus::Failure);
-        // The first line names the file and the field. A refused settings file is also the internal error that the
-        // start-up hook reports, and the reason that the game cannot start.
-        ASSERT_FALSE(complaints.empty());
-        EXPECT_THAT(complaints[0], testing::HasSubstr(fmt::format("{}: {}", bad.file.string(), bad.complaint)));
-        EXPECT_LE(Without(complaints, "We have had some internal errors").size(), 1u)
+        const std::string printed = testing::internal::GetCapturedStderr();
+        // One line names the file and the field. A refused settings file is also the internal error that the start-up
+        // hook reports; an unreadable input map, the loader's own complaint.
+        complaints.push_back(printed);
+        EXPECT_THAT(complaints,
+                    testing::Contains(testing::HasSubstr(fmt::format("{}: {}", bad.file.string(), bad.complaint))));
+        EXPECT_LE(Without(Without(complaints, "We have had some internal errors"), "issues while loading data").size(),
+                  2u)
             << testing::PrintToString(complaints);
         host::WriteFile(resources / bad.file, whole);
     }
