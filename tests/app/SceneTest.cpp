@@ -173,6 +173,8 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
         {settings, R"("cylinderCount": 8)", R"("cylinderCount": -1)", R"("engines[0].cylinderCount" must be from 1)"},
         {settings, R"("redlineRPM": 6500)", R"("redlineRPM": 800)",
          R"("engines[0].redlineRPM" must be more than "minimumRPM")"},
+        {settings, R"("minimumRPM": 900)", R"("minimumRPM": 0)",
+         R"("engines[0].minimumRPM" must be more than 0 for an engine that burns fuel)"},
         {settings, R"("torque": 420)", R"("torque": 0)", R"("engines[0].torque" must be from 1)"},
         {settings, R"("volume": 0.8)", R"("volume": "NaN")",
          R"("exhaustClips.americanMuscle.volume" must be from 0 to 1)"},
@@ -199,6 +201,8 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
         {coupe, R"("topSpeed": 280)", R"("topSpeed": "Infinity")", R"("behaviour.topSpeed" must be from 10 to 600)"},
         {coupe, R"("color": [0.78)", R"("color": ["NaN")", R"("body.color.r" must be from 0 to 1)"},
         {coupe, R"("downforce": 400)", R"("downforce": "NaN")", R"("wing.aerodynamics.speed.downforce" must be)"},
+        {coupe, R"("clipsGroupIndex": 0)", R"("clipsGroupIndex": 1)",
+         R"("transmission.clipsGroupIndex" must be -1 for none, or the index of one of the 1 transmission whine)"},
         {"Audio/Mixers/Engine.json", R"("gain": 1)", R"("gain": "NaN")", R"("gain" must be from 0 to 16)"},
         {"Audio/Mixers/Engine.json", R"("gain": 1)", R"("gain": -1)", R"("gain" must be from 0 to 16)"},
         // A stream of another class is no input map.

@@ -49,7 +49,11 @@ const host::FieldRange ranges[] = {
     {0.5, 30, {"body.length"}},
     {0.3, 5, {"body.width", "track", "span"}},
     {0.3, 8, {"body.height"}},
-    {0, 2, {"groundClearance", "linkRadius", "standsLift", "friction"}},
+    {0, 2, {"groundClearance", "linkRadius", "standsLift"}},
+    {0.01, 2, {"friction"}},
+    // The flags of the wing's moves: at speed, braking, slowing and steering.
+    {0, 15, {"aerodynamics.behaviour"}},
+    {1000, largest, {"frontSuspension.stiffness", "rearSuspension.stiffness"}},
     {0.01, 2, {"length", "wheelRadius", "tireWidth", "diameter"}},
     {1, 500, {"wheelMass", "pressure"}},
     {10, 100000, {"curbWeight"}},
@@ -124,6 +128,14 @@ void CheckTuning(VehicleTuning& tuning) {
     Require(tuning.body.height > tuning.body.groundClearance, "body.height", "more than \"groundClearance\"");
     Require(tuning.steering.MinimumSteerAngle() <= tuning.steering.MaximumSteerAngle(), "steering.minimumSteerAngle",
             "no more than \"maximumSteerAngle\"");
+    if (!Toolkit::HasInternalErrors()) {
+        const auto groups = Toolkit::Settings()->transmissionWhineGroups.size();
+        const auto fields = host::Fields::Of(host::ValueOf(tuning.transmission));
+        const host::Value index = std::ranges::find(fields, "clipsGroupIndex", &host::Field::name)->value;
+        Require(std::cmp_less(index.type->ReadInteger(index.address), groups), "transmission.clipsGroupIndex",
+                fmt::format("-1 for none, or the index of one of the {} transmission whine groups of the settings",
+                            groups));
+    }
     CheckAxles(tuning);
 }
 

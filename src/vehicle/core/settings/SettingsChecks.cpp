@@ -1,5 +1,6 @@
 #include "vehicle/core/settings/SettingsChecks.h"
 
+#include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
 
 #include "host/assets/FieldChecks.h"
@@ -25,7 +26,8 @@ const host::FieldRange ranges[] = {
     {1, 100, {"physicsSubSteps"}},
     {0, 3600, {"engineShutDownTimeout"}},
     {0, 60, {"resetPreviewTime", "resetTimeout", "aiReverseTimeout", "aiReverseTimeSpan", "NOSDelay"}},
-    {0, 1000, {"aiPathPointDistanceInterval", "aiPathPointDistance", "gamepadRumbleSpeedInterval"}},
+    {0.1, 1000, {"aiPathPointDistanceInterval", "aiPathPointDistance"}},
+    {0, 1000, {"gamepadRumbleSpeedInterval"}},
     {0.1, 20, {"aiPathSpacedPointsSpacing"}},
     {1, 10000, {"aiPathLengthSamples"}},
     {0,
@@ -107,6 +109,9 @@ void RequireIndexes(host::Value list, const std::string& path, std::size_t count
 }
 
 void CheckEngine(host::Value engine, const std::string& path) {
+    // Only a motor turns from rest by itself.
+    if (*static_cast<const Base::EngineType*>(Member(engine, "type").address) != Base::EngineType::Electric)
+        Require(Number(engine, "minimumRPM") > 0, path + ".minimumRPM", "more than 0 for an engine that burns fuel");
     const std::string_view speeds[] = {"minimumRPM", "redlineRPM", "overRevRPM", "maximumRPM"};
     for (std::size_t index = 1; index < std::size(speeds); ++index)
         Require(Number(engine, speeds[index]) > Number(engine, speeds[index - 1]),
@@ -158,8 +163,12 @@ void CheckSettings(ToolkitSettings& settings) {
     CheckIntervals(value, {}, intervals);
     const host::Value cameras = Member(value, "cameras");
     const std::string_view cameraIntervals[] = {"fieldOfViewInterval", "shakeSpeedInterval"};
-    for (std::size_t index = 0; index < cameras.Count(); ++index)
-        CheckIntervals(cameras.At(index).At(0), fmt::format("cameras[{}].", index), cameraIntervals);
+    const std::string_view axes[] = {"x", "y"};
+    for (std::size_t index = 0; index < cameras.Count(); ++index) {
+        const host::Value camera = cameras.At(index).At(0);
+        CheckIntervals(camera, fmt::format("cameras[{}].", index), cameraIntervals);
+        CheckIntervals(Member(camera, "orbitInterval"), fmt::format("cameras[{}].orbitInterval.", index), axes);
+    }
 
     for (const auto foldout :
          {SettingsEditorFoldout::General, SettingsEditorFoldout::PlayerInputs, SettingsEditorFoldout::VFX})
