@@ -5,6 +5,7 @@
 
 #include "host/system/Application.h"
 #include "host/system/Console.h"
+#include "host/system/Unicode.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,7 @@ void Run(const Options& options, std::span<const content::Scene> scenes) {
 }
 
 ExitStatus Report(const std::exception& error, ExitStatus status) {
-    std::cerr << "velmo: " << error.what() << '\n';
+    std::cerr << "velmo: " << host::Printable(error.what()) << '\n';
     return status;
 }
 
