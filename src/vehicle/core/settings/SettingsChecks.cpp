@@ -133,11 +133,11 @@ void CheckIntervals(host::Value record, const std::string& path, std::span<const
 } // namespace
 
 void CheckSettings(ToolkitSettings& settings) {
+    // An empty catalogue first: it says more of a file than the numbers that it left at their defaults.
     const host::Value value = host::ValueOf(settings);
-    host::FieldChecks(ranges).Check(value);
-
     for (const std::string_view catalogue : {"aiLayers", "cameras", "engines", "tireCompounds", "grounds"})
         RequireEntries(value, catalogue);
+    host::FieldChecks(ranges).Check(value);
 
     const host::Value engines = Member(value, "engines");
     for (std::size_t index = 0; index < engines.Count(); ++index)
