@@ -147,12 +147,14 @@ bool SettingsProblemsSheet::DisableToolkitBehaviourOnProblems(SettingsEditorFold
 
     // The section is a panel of an editor that the game has not; say first what to change in which file.
     const std::string problem = settings ? DescribeProblem(foldout, *settings) : std::string();
-    ToolkitDebug::Error(
-        problem.empty()
-            ? fmt::format("{}.json: \"engineStartSwitchInput\" must name an input of {}.bytes that has a key or a "
-                          "button",
-                          ToolkitSettings::AssetPath, InputsManager::DataAssetPath)
-            : fmt::format("{}.json: {}", ToolkitSettings::AssetPath, problem));
+    if (!problem.empty())
+        ToolkitDebug::Error(fmt::format("{}.json: {}", ToolkitSettings::AssetPath, problem));
+    else if (!InputsManager::DataAssetExists())
+        ToolkitDebug::Error(fmt::format("{}.bytes: the input map is missing", InputsManager::DataAssetPath));
+    else
+        ToolkitDebug::Error(fmt::format("{}.json: \"engineStartSwitchInput\" must name an input of {}.bytes that has a "
+                                        "key or a button",
+                                        ToolkitSettings::AssetPath, InputsManager::DataAssetPath));
     for (const auto& component : behaviour.GetComponentsInChildren<ToolkitBehaviour>())
         if (component) // an earlier one may have destroyed it on being disabled
             component->SetEnabled(false);
