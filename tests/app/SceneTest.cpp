@@ -160,7 +160,7 @@ TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
 TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
     struct Case {
         fs::path file;
-        std::string shipped; // a piece of the file
+        std::string shipped; // text of the shipped file
         std::string changed;
         std::string complaint;
     };
