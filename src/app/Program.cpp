@@ -7,6 +7,7 @@
 
 #include "host/system/Application.h"
 #include "host/system/Console.h"
+#include "host/system/Unicode.h"
 
 #include <fmt/format.h>
 
@@ -73,7 +74,7 @@ ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
 }
 
 ExitStatus Report(const std::exception& error, ExitStatus status) {
-    std::cerr << "velmo: " << error.what() << '\n';
+    std::cerr << "velmo: " << host::Printable(error.what()) << '\n';
     return status;
 }
 

@@ -193,4 +193,80 @@ TEST_F(SceneTest, ADamagedResourceIsNamedAndFailsTheRun) {
     }
 }
 
+TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
+    struct Case {
+        fs::path file;
+        std::string shipped; // text of the shipped file
+        std::string changed;
+        std::string complaint;
+    };
+    const fs::path settings = "Settings/TrevantSettings_Data.json";
+    const fs::path coupe = "Vehicles/Coupe.json";
+    const Case cases[] = {
+        {settings, R"("min": 15,)", R"("min": -1,)", R"("physicsSubSteps.min" must be from 1 to 100)"},
+        {settings, R"("max": 20 })", R"("max": 2147483647 })", R"("physicsSubSteps.max" must be from 1 to 100)"},
+        {settings, R"("mass": 210)", R"("mass": "NaN")", R"("engines[0].mass" must be from 1 to 10000)"},
+        {settings, R"("cylinderCount": 8)", R"("cylinderCount": -1)", R"("engines[0].cylinderCount" must be from 1)"},
+        {settings, R"("redlineRPM": 6500)", R"("redlineRPM": 800)",
+         R"("engines[0].redlineRPM" must be more than "minimumRPM")"},
+        {settings, R"("minimumRPM": 900)", R"("minimumRPM": 0)",
+         R"("engines[0].minimumRPM" must be more than 0 for an engine that burns fuel)"},
+        {settings, R"("torque": 420)", R"("torque": 0)", R"("engines[0].torque" must be from 1)"},
+        {settings, R"("volume": 0.8)", R"("volume": "NaN")",
+         R"("exhaustClips.americanMuscle.volume" must be from 0 to 1)"},
+        {settings, R"("fieldOfViewInterval": { "min": 55)", R"("fieldOfViewInterval": { "min": "NaN")",
+         R"("cameras[0].fieldOfViewInterval.min" must be from 1 to 179)"},
+        {settings, R"("fieldOfViewInterval": { "min": 55)", R"("fieldOfViewInterval": { "min": 70)",
+         R"("cameras[0].fieldOfViewInterval.max" must be at least "min")"},
+        {settings, R"("compatibleEngineIndexes": [2])", R"("compatibleEngineIndexes": [-1])",
+         R"("chargers[0].compatibleEngineIndexes[0]" must be the index of one of the 6 entries of "engines")"},
+        {settings, R"("stiffness": 1.15)", R"("stiffness": "NaN")",
+         R"("tireCompounds[0].wheelColliderAccelerationFriction.stiffness" must be from 0.01 to 10)"},
+        {settings, R"("vehiclesLayer": 8)", R"("vehiclesLayer": -1)", R"("vehiclesLayer" must be from 1 to 31)"},
+        {settings, R"("vehicleWheelsLayer": 9)", R"("vehicleWheelsLayer": 8)",
+         R"("vehicleWheelsLayer" must be neither 0 nor "vehiclesLayer")"},
+        {settings, R"("aiChasePlayerLayers": [2])", R"("aiChasePlayerLayers": [3])",
+         R"("aiChasePlayerLayers[0]" must be the index of one of the 3 entries of "aiLayers")"},
+        {settings, R"("aiLayers": [{ "name": "Default" }, { "name": "Racers" }, { "name": "Police" }])",
+         R"("aiLayers": [])", R"("aiLayers" must be a list of one entry or more)"},
+        {settings, R"("transmissionType": "Automatic",)",
+         R"("transmissionType": "Automatic", "trailerLinkSwitchInput": "Handbrake",)",
+         R"("trailerLinkSwitchInput" must name another input than "handbrakeInput")"},
+        {coupe, R"("position": 1.35,)", R"("position": 1e30,)", R"("axles[0].position" must be from -20 to 20)"},
+        {coupe, R"("wheelMass": 30)", R"("wheelMass": 1e30)", R"("axles[0].wheelMass" must be from 1 to 500)"},
+        {coupe, R"("topSpeed": 280)", R"("topSpeed": "Infinity")", R"("behaviour.topSpeed" must be from 10 to 600)"},
+        {coupe, R"("color": [0.78)", R"("color": ["NaN")", R"("body.color.r" must be from 0 to 1)"},
+        {coupe, R"("downforce": 400)", R"("downforce": "NaN")", R"("wing.aerodynamics.speed.downforce" must be)"},
+        {coupe, R"("clipsGroupIndex": 0)", R"("clipsGroupIndex": 1)",
+         R"("transmission.clipsGroupIndex" must be -1 for none, or the index of one of the 1 transmission whine)"},
+        {"Audio/Mixers/Engine.json", R"("gain": 1)", R"("gain": "NaN")", R"("gain" must be from 0 to 16)"},
+        {"Audio/Mixers/Engine.json", R"("gain": 1)", R"("gain": -1)", R"("gain" must be from 0 to 16)"},
+        // A stream of another class is no input map.
+        {"Settings/InputsManager_Data.bytes", "Inputs.InputsManagerData", "Inputs.InputsManagerDatX",
+         "the game cannot start without the input map"},
+    };
+    const fs::path shipped = std::exchange(resources, folder.Path() / "resources");
+    fs::copy(shipped, resources, fs::copy_options::recursive);
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.changed);
+        const std::string whole = host::ReadFile(shipped / bad.file);
+        const std::size_t at = whole.find(bad.shipped);
+        ASSERT_NE(at, std::string::npos);
+        host::WriteFile(resources / bad.file, std::string(whole).replace(at, bad.shipped.size(), bad.changed));
+        complaints.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run("proving-ground", {"--size", "64x36"}), ExitStatus::Failure);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        // One line names the file and the field. A refused settings file is also the internal error that the start-up
+        // hook reports; an unreadable input map, the loader's own complaint.
+        complaints.push_back(printed);
+        EXPECT_THAT(complaints,
+                    testing::Contains(testing::HasSubstr(fmt::format("{}: {}", bad.file.string(), bad.complaint))));
+        EXPECT_LE(Without(Without(complaints, "We have had some internal errors"), "issues while loading data").size(),
+                  2u)
+            << testing::PrintToString(complaints);
+        host::WriteFile(resources / bad.file, whole);
+    }
+}
+
 } // namespace

@@ -43,10 +43,27 @@ bool LoadSettings() {
     }
 }
 
+/// Ahead of the settings, which load it too, so that a map that is there and cannot be read is named once, and does not
+/// fail every frame of every vehicle.
+void LoadInputMap() {
+    using Utilities::Inputs::InputsManager;
+    const std::string file = fmt::format("{}.bytes", InputsManager::DataAssetPath);
+    bool loaded = false;
+    try {
+        loaded = !InputsManager::DataAssetExists() || InputsManager::LoadData();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
+    }
+    if (!loaded)
+        throw std::runtime_error(
+            fmt::format("{}: the game cannot start without the input map, and this holds none that it can read", file));
+}
+
 } // namespace
 
 void Prepare() {
     RegisterResources();
+    LoadInputMap();
     if (!LoadSettings())
         throw std::runtime_error(
             fmt::format("The game cannot start without the settings, {}.json", Trevant::ToolkitSettings::AssetPath));

@@ -4,88 +4,82 @@
 
 #include "vehicle/core/ToolkitSettings.h"
 
+#include "host/assets/FieldChecks.h"
 #include "host/assets/Fields.h"
-#include "host/system/Errors.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace content {
 
 namespace {
 
-using Kind = host::TypeInfo::Kind;
+using host::Require;
 using Trevant::Toolkit;
 
-constexpr float unbounded = host::infinity;
+constexpr double unbounded = host::FieldChecks::unbounded;
+constexpr double largest = host::FieldChecks::largest;
 
-/// What the fields of some names may hold, wherever they are in the file.
-struct Range {
-    float min;
-    float max;
-    std::vector<std::string_view> fields;
-};
-
-const Range ranges[] = {
+/// What a vehicle's numbers may hold. Lengths are in metres, speeds in km/h, masses in kg.
+const host::FieldRange ranges[] = {
     {0,
      1,
      {"biasAB", "powerRamp", "coastRamp", "target", "gearShiftTorqueMultiplier", "dynamicSteeringIntensity",
       "exhaustFlameEmissionProbability", "m_NOSBoost", "m_NOSConsumption", "m_ABSThreshold", "m_ESPStrength",
-      "m_TCSThreshold", "handlingRate", "weightDistribution"}},
+      "m_TCSThreshold", "handlingRate", "weightDistribution", "activationThreshold", "efficiency", "body.color"}},
     {0, 2, {"arcadeLinearSteerHelperIntensity", "arcadeAngularSteerHelperIntensity", "dragScale"}},
     {0, 9, {"m_NOSCapacity"}},
-    {0, 30, {"m_NOSRegenerateTime"}},
+    {0, 30, {"m_NOSRegenerateTime", "interpolationTime", "standsLiftTime"}},
     {0, 90, {"maximumSteerAngle", "minimumSteerAngle"}},
-    {-1, 1, {"weightHeight", "lengthStance"}},
-    {0.001f, 1, {"clutchInDelay", "clutchOutDelay", "shiftDelay"}},
-    {0.1f, 20, {"gearRatios", "gearRatios2", "reverseGearRatio", "reverseGearRatio2"}},
+    {-45, 45, {"camber", "caster", "toe"}},
+    {-180, 180, {"angularMotionXLimit"}},
+    {-360, 360, {"localRotation"}},
+    {-1, 1, {"weightHeight", "lengthStance", "sideOffset"}},
+    {0.001, 1, {"clutchInDelay", "clutchOutDelay", "shiftDelay"}},
+    {0.1, 20, {"gearRatios", "gearRatios2", "reverseGearRatio", "reverseGearRatio2", "finalGearRatio"}},
     {1, 10, {"m_NOSBottlesCount"}},
-    {1, 32, {"gearsCount"}},
+    {1, 32, {"gearsCount", "playClipsGroupStartingFromGear"}},
+    {1, 16, {"pistons", "pads"}},
+    {8, 30, {"rimDiameter"}},
+    {-1, 64, {"clipsGroupIndex"}},
+    {-20, 20, {"axles.position", "mount", "linkPoint", "standsPosition", "joint.position"}},
+    {-5, 5, {"localPosition"}},
+    {0.5, 30, {"body.length"}},
+    {0.3, 5, {"body.width", "track", "span"}},
+    {0.3, 8, {"body.height"}},
+    {0, 2, {"groundClearance", "linkRadius", "standsLift"}},
+    {0.01, 2, {"friction"}},
+    // The flags of the wing's moves: at speed, braking, slowing and steering.
+    {0, 15, {"aerodynamics.behaviour"}},
+    {1000, largest, {"frontSuspension.stiffness", "rearSuspension.stiffness"}},
+    {0.01, 2, {"length", "wheelRadius", "tireWidth", "diameter"}},
+    {1, 500, {"wheelMass", "pressure"}},
+    {10, 100000, {"curbWeight"}},
+    {10, 600, {"topSpeed"}},
     {0,
-     unbounded,
-     {"height",
-      "groundClearance",
-      "linkRadius",
-      "standsLift",
-      "standsLiftTime",
-      "breakForce",
-      "breakTorque",
-      "torqueOutputScale",
-      "fuelCapacity",
-      "fuelConsumptionCity",
-      "fuelConsumptionHighway",
-      "fuelConsumptionCombined",
-      "brakeTorque",
-      "maximumTorque",
-      "stiffness",
-      "slipTorque",
-      "antiSwayFront",
-      "antiSwayRear",
-      "drag",
+     600,
+     {"speedRange", "minSpeedTargets", "reverseMinSpeedTarget", "gearShiftUpOverrideSpeeds", "m_ESPSpeedThreshold"}},
+    {1, 600, {"speedTargets", "reverseSpeedTarget", "lowSteerAngleSpeed"}},
+    {1, 30000, {"peakPowerRPM", "peakTorqueRPM"}},
+    {0,
+     10,
+     {"torqueOutputScale", "dragCoefficient", "verticalDragCoefficient", "frontLateralDragCoefficient",
+      "rearLateralDragCoefficient", "distance", "height"}},
+    {0, 20, {"frontalArea"}},
+    {0,
+     1000,
+     {"fuelCapacity", "fuelConsumptionCity", "fuelConsumptionHighway", "fuelConsumptionCombined", "drag",
       "angularDrag"}},
-    {0.01f, unbounded, {"length", "width", "track", "span", "wheelRadius", "tireWidth", "diameter", "friction"}},
-    {0.1f, unbounded, {"finalGearRatio"}},
-    {1,
-     unbounded,
-     {"rimDiameter", "wheelMass", "topSpeed", "speedTargets", "reverseSpeedTarget", "pistons", "pads", "pressure",
-      "density", "damper", "lowSteerAngleSpeed"}},
-    {10, unbounded, {"curbWeight"}},
+    {0,
+     largest,
+     {"stiffness", "brakeTorque", "maximumTorque", "slipTorque", "antiSwayFront", "antiSwayRear", "downforce",
+      "frontDownforce", "rearDownforce", "fixedDownforce", "fixedDrag", "density"}},
+    {1, largest, {"damper"}},
+    // An unbreakable joint is the default, and so is a wing that stays up at any speed.
+    {0, unbounded, {"breakForce", "breakTorque", "speedRange.max"}},
 };
-
-void Require(bool holds, std::string_view path, std::string_view expected) {
-    if (!holds)
-        throw host::FormatError(fmt::format("\"{}\" must be {}", path, expected));
-}
-
-void CheckNumber(double number, std::string_view field, const std::string& path) {
-    for (const Range& range : ranges) {
-        if (std::ranges::count(range.fields, field) > 0)
-            Require(number >= range.min && number <= range.max, path,
-                    range.max == unbounded ? fmt::format("at least {}", range.min)
-                                           : fmt::format("from {} to {}", range.min, range.max));
-    }
-}
 
 void CheckName(const std::string& name, std::string_view field, const std::string& path) {
     if (Toolkit::HasInternalErrors() || (name.empty() && field != "tireCompound"))
@@ -101,35 +95,6 @@ void CheckName(const std::string& name, std::string_view field, const std::strin
     else
         return;
     Require(std::ranges::count(known, name) > 0, path, fmt::format("one of \"{}\"", fmt::join(known, "\", \"")));
-}
-
-void CheckValue(host::Value value, std::string_view field, const std::string& path, int gearsCount) {
-    switch (value.type->kind) {
-    case Kind::Integer:
-        return CheckNumber(static_cast<double>(value.type->ReadInteger(value.address)), field, path);
-    case Kind::Real:
-        return CheckNumber(*static_cast<const float*>(value.address), field, path);
-    case Kind::Text:
-        return CheckName(*static_cast<const std::string*>(value.address), field, path);
-    case Kind::Record:
-        for (const host::Field& member : host::Fields::Of(value))
-            CheckValue(member.value, member.name, fmt::format("{}{}{}", path, path.empty() ? "" : ".", member.name),
-                       gearsCount);
-        return;
-    case Kind::Optional:
-        if (value.Count() > 0)
-            CheckValue(value.At(0), field, path, gearsCount);
-        return;
-    case Kind::List:
-        // A gear table of the wrong length would be regenerated without a word.
-        if (path.starts_with("transmission.") && value.Count() > 0)
-            Require(static_cast<int>(value.Count()) == gearsCount, path, "as long as \"gearsCount\" says");
-        for (std::size_t index = 0; index < value.Count(); ++index)
-            CheckValue(value.At(index), field, fmt::format("{}[{}]", path, index), gearsCount);
-        return;
-    default:
-        return;
-    }
 }
 
 void CheckAxles(const VehicleTuning& tuning) {
@@ -151,10 +116,26 @@ void CheckAxles(const VehicleTuning& tuning) {
 } // namespace
 
 void CheckTuning(VehicleTuning& tuning) {
-    CheckValue(host::ValueOf(tuning), {}, {}, tuning.transmission.GearsCount());
+    host::FieldChecks checks(ranges);
+    checks.onText = CheckName;
+    checks.onList = [&](host::Value list, const std::string& path) {
+        // A gear table of the wrong length would be regenerated without a word.
+        if (path.starts_with("transmission.") && list.Count() > 0)
+            Require(std::cmp_equal(list.Count(), tuning.transmission.GearsCount()), path,
+                    "as long as \"gearsCount\" says");
+    };
+    checks.Check(host::ValueOf(tuning));
     Require(tuning.body.height > tuning.body.groundClearance, "body.height", "more than \"groundClearance\"");
     Require(tuning.steering.MinimumSteerAngle() <= tuning.steering.MaximumSteerAngle(), "steering.minimumSteerAngle",
             "no more than \"maximumSteerAngle\"");
+    if (!Toolkit::HasInternalErrors()) {
+        const auto groups = Toolkit::Settings()->transmissionWhineGroups.size();
+        const auto fields = host::Fields::Of(host::ValueOf(tuning.transmission));
+        const host::Value index = std::ranges::find(fields, "clipsGroupIndex", &host::Field::name)->value;
+        Require(std::cmp_less(index.type->ReadInteger(index.address), groups), "transmission.clipsGroupIndex",
+                fmt::format("-1 for none, or the index of one of the {} transmission whine groups of the settings",
+                            groups));
+    }
     CheckAxles(tuning);
 }
 

@@ -217,13 +217,26 @@ Json Write(Value value) {
 }
 
 Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    // The keys of each object that is open. A key given twice would silently keep only its last value.
+    std::vector<std::vector<std::string>> keys;
+    const auto check = [&keys](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > deepestNesting)
             throw FormatError("the file is nested too deeply");
+        using enum Json::parse_event_t;
+        if (event == object_start) {
+            keys.emplace_back();
+        } else if (event == object_end) {
+            keys.pop_back();
+        } else if (event == key) {
+            const std::string& name = parsed.get_ref<const std::string&>();
+            if (std::ranges::count(keys.back(), name) > 0)
+                throw FormatError(fmt::format("the key \"{}\" is given twice in one object", name));
+            keys.back().push_back(name);
+        }
         return true;
     };
     try {
-        return Json::parse(text, limitDepth, true, true);
+        return Json::parse(text, check, true, true);
     } catch (const Json::exception& error) {
         // Without the library's own tag, "[json.exception...] ".
         const std::string_view message = error.what();

@@ -12,6 +12,7 @@ public:
     float Gain() const { return gain; }
 
     void Describe(Fields& fields) override;
+    void OnFieldsLoaded() override;
 
 private:
     float gain; // linear; 1 leaves the sound as it is

@@ -1,5 +1,7 @@
 #include "host/system/Console.h"
 
+#include "host/system/Unicode.h"
+
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
@@ -60,7 +62,7 @@ std::string Console::Format(const Line& line) {
             printed += rest.front();
         rest.remove_prefix(std::max<std::size_t>(tag, 1));
     }
-    return line.source.empty() ? printed : fmt::format("{} ({})", printed, line.source);
+    return Printable(line.source.empty() ? printed : fmt::format("{} ({})", printed, line.source));
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "host/system/Unicode.h"
 
+#include <fmt/format.h>
 #include <utf8proc.h>
 
 namespace host {
@@ -70,6 +71,22 @@ bool IsBlank(std::string_view text) {
 char32_t TakeCharacter(std::string_view& text) {
     const CodePoint codePoint = TakeFirst(text).codePoint;
     return codePoint == invalid ? U'\uFFFD' : static_cast<char32_t>(codePoint);
+}
+
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte != 0x7f) || c == '\n' || c == '\t')
+            printable += c;
+        else if (c == '\0')
+            printable += "\\0";
+        else if (c == '\r')
+            printable += "\\r";
+        else
+            printable += fmt::format("\\x{:02x}", byte);
+    }
+    return printable;
 }
 
 } // namespace host

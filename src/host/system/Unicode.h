@@ -16,6 +16,10 @@ std::string ToLower(std::string_view text);
 /// Whether the text holds nothing but white space. An empty text does.
 bool IsBlank(std::string_view text);
 
+/// The text with its control characters but line breaks and tabs written as escapes, \0 or \x1b, so that a name
+/// from a file cannot hide or garble the message that shows it.
+std::string Printable(std::string_view text);
+
 /// Removes the first character from a text that is not empty. A stray byte gives the replacement character.
 char32_t TakeCharacter(std::string_view& text);
 

@@ -22,7 +22,7 @@ public:
         std::vector<std::uint8_t> pixels;
     };
 
-    /// Throws when the file cannot be read, or is no font.
+    /// Throws, naming the file, when it cannot be read, is no font, or holds a glyph that cannot be drawn.
     explicit Font(const std::filesystem::path& file);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -37,10 +37,12 @@ public:
     float Advance(int glyph) const;
     float Kerning(int leftGlyph, int rightGlyph) const;
 
-    /// Draws a glyph with an em of `size` pixels, for a pen that is `shift` pixels into its pixel.
+    /// Draws a glyph with an em of `size` pixels, for a pen that is `shift` pixels into its pixel. Throws for a size
+    /// whose picture would be thousands of pixels wide.
     Coverage Rasterise(int glyph, float size, float shift) const;
 
 private:
+    std::string name; // of the file
     std::string bytes;
     std::unique_ptr<stbtt_fontinfo> face;
     float emsPerUnit = 0;

@@ -12,6 +12,7 @@
 
 #include "utilities/NumberText.h"
 
+#include "host/assets/Resources.h"
 #include "host/audio/AudioFilters.h"
 
 #include <fmt/format.h>
@@ -101,6 +102,13 @@ SFXSheet::ChargerSources SFXSheet::MakeCharger(const std::string& name, const Ba
             Make(name + "IdleSFX", clips.idleClip, whistle(3)), Make(name + "ActiveSFX", clips.activeClip, whistle(6))};
 }
 
+void SFXSheet::ReportSilence(const EngineLayers& layers, const std::string& folder) const {
+    // A folder without clips leaves the engine silent, and is named as a missing clip is.
+    if (layers.sources.empty() && Settings()->maxEngineSFXClips > 0)
+        host::Resources::ReportMissing(folder, fmt::format("{}.json: \"engines[{}].audio\"", ToolkitSettings::AssetPath,
+                                                           vehicle->Behaviour()->EngineIndex()));
+}
+
 void SFXSheet::BuildEngine() {
     const Base::VehicleEngine& engine = *vehicle->Engine();
     const Base::EngineAudioModule& audio = engine.Audio();
@@ -116,9 +124,13 @@ void SFXSheet::BuildEngine() {
         const std::string folder = fmt::format("{}/{}/{}", Settings()->EngineSFXFolderPath(),
                                                audio.folderName.empty() ? engine.Name() : audio.folderName, output);
         const bool separated = audio.celerationType == Base::EngineCelerationType::Separated;
-        acceleration.Build(*vehicle, separated ? folder + "/Accel" : folder, output, onThrottle, position, group);
-        if (separated)
+        const std::string accelerationFolder = separated ? folder + "/Accel" : folder;
+        acceleration.Build(*vehicle, accelerationFolder, output, onThrottle, position, group);
+        ReportSilence(acceleration, accelerationFolder);
+        if (separated) {
             deceleration.Build(*vehicle, folder + "/Decel", output, offThrottle, position, group);
+            ReportSilence(deceleration, folder + "/Decel");
+        }
     };
     if (audio.outputs != Base::EngineOutputType::Exhaust)
         build("Engine", engineAcceleration, engineDeceleration, engineCenter, Mixers().Engine());

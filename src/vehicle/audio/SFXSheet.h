@@ -107,6 +107,7 @@ private:
     ChargerSources MakeCharger(const std::string& name, const Base::VehicleCharger* charger,
                                host::Ref<host::AudioMixerGroup> blowoutGroup) const;
     void BuildEngine();
+    void ReportSilence(const EngineLayers& layers, const std::string& folder) const;
     void BuildCombustionEffects(const host::Vector3& gearbox);
     void BuildTransmission(const host::Vector3& gearbox);
 

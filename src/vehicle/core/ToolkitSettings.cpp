@@ -5,6 +5,7 @@
 #include "vehicle/catalogue/VehicleCharger.h"
 #include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/catalogue/VehicleTireCompound.h"
+#include "vehicle/core/settings/SettingsChecks.h"
 
 #include "inputs/InputsManager.h"
 
@@ -152,6 +153,13 @@ void ToolkitSettings::OnFieldsLoaded() {
     RequireEntries("engines", engines);
     RequireEntries("chargers", chargers);
     RequireEntries("tireCompounds", tireCompounds);
+}
+
+void ToolkitSettings::Read(std::string_view contents, std::string_view source) {
+    DataAsset::Read(contents, source);
+    // A file is held to what the game can run with. Values written in code answer to the options' own rules, and to
+    // the problem checks that stop a vehicle.
+    CheckSettings(*this);
 }
 
 } // namespace Trevant

@@ -142,6 +142,9 @@ public:
     void Describe(host::Fields& fields) override;
     void OnFieldsLoaded() override;
 
+protected:
+    void Read(std::string_view contents, std::string_view source) override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

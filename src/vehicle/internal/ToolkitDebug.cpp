@@ -2,6 +2,7 @@
 
 #include "host/assets/Asset.h"
 #include "host/scene/SceneObject.h"
+#include "host/scene/WorldLocal.h"
 #include "host/system/Application.h"
 #include "host/system/Console.h"
 #include "host/system/Errors.h"
@@ -11,6 +12,8 @@
 #include <fmt/chrono.h>
 
 #include <ctime>
+#include <system_error>
+#include <utility>
 
 namespace Trevant::Utilities::Internal {
 
@@ -28,11 +31,24 @@ std::string_view NameOf(const ToolkitDebug::Context& context) {
     return {};
 }
 
+/// The log file is a record for later, and a data folder that cannot hold it must not stop what is being logged:
+/// whatever called the logger goes on, and the console says once why the file stays behind.
+void AddToLogFileOrWarn(std::string_view entry) {
+    static constinit host::WorldLocal<bool> warned;
+    try {
+        ToolkitDebug::AddToLogFile(entry);
+    } catch (const std::exception& error) {
+        if (!std::exchange(*warned, true))
+            host::Console::Warning(
+                fmt::format("The log cannot be written, and the game goes on without it: {}", error.what()));
+    }
+}
+
 void Write(Level level, std::string_view label, std::string_view message, const ToolkitDebug::Context& context,
            bool writeToLog) {
     host::Console::Log(level, fmt::format("<b>Quillion Vehicle Controller</b>: {}", message), NameOf(context));
     if (writeToLog)
-        ToolkitDebug::AddToLogFile(fmt::format("{}{}", label, message));
+        AddToLogFileOrWarn(fmt::format("{}{}", label, message));
 }
 
 /// The local time as "MM/dd/yyyy hh:mm tt", in the same form under every locale.
@@ -78,11 +94,15 @@ void ToolkitDebug::Error(const std::exception& exception, const Context& context
     host::Console::Error(fmt::format("{}: {}", source, exception.what()), NameOf(context));
     // The entry's third line is for a stack trace, which an exception does not carry.
     if (writeToLog)
-        AddToLogFile(fmt::format("Exception: {}\r\n{}\r\n", exception.what(), source));
+        AddToLogFileOrWarn(fmt::format("Exception: {}\r\n{}\r\n", exception.what(), source));
 }
 
 void ToolkitDebug::AddToLogFile(std::string_view message) {
     const std::filesystem::path path = LogFile();
+    // Opening a pipe would wait for a reader, and a folder cannot be appended to.
+    if (std::error_code error; std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                fmt::format("Cannot write {}, which is not a plain file", path.string()));
     const bool isNew = !std::filesystem::exists(path) || std::filesystem::is_empty(path);
     host::AppendToFile(path, fmt::format("{}[{}] {}\r\n", isNew ? host::byteOrderMark : "", Timestamp(), message));
 }

@@ -1,5 +1,6 @@
 #include "host/assets/Json.h"
 #include "host/math/AnimationCurve.h"
+#include "host/system/Console.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -86,6 +87,7 @@ TEST_F(ResourcesTest, AMalformedFileIsReportedOnceWithItsField) {
         {R"({"motors": [)", "line 1"},
         {"", "unexpected end"},
         {std::string(100'000, '['), "nested too deeply"},
+        {R"({"motors": [{"cylinders": 4, "fuel": "Diesel", "cylinders": 6}]})", "\"cylinders\" is given twice"},
     };
     for (const auto& [json, message] : cases) {
         EXPECT_FALSE(Load(json)) << message;
@@ -98,6 +100,12 @@ TEST_F(ResourcesTest, AnUnknownFieldOrAMissingResourceLeavesTheRestUsable) {
     EXPECT_TRUE(Load(R"({"motors": [{"colour": 1}], "manual": "lost"})"));
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("motors[0].colour")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"lost\"")));
+
+    // The same key may be in two objects; a name's control characters are shown escaped.
+    EXPECT_TRUE(Load(R"({"motors": [{"cylinders": 4}, {"cylinders": 6}], "manual": "lo\u0000st\u001b[2J"})"));
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(Console::Format({Console::Level::Error, errors[0]}), HasSubstr(R"("lo\0st\x1b[2J" is missing)"));
 }
 
 TEST_F(ResourcesTest, OnePathGivesOneObjectAndNoneOutsideTheRoot) {

@@ -72,6 +72,16 @@ TEST_F(SoundTest, ClipsArePickedEvenlyAndNamedByTheirLargestNumber) {
     EXPECT_THAT(EngineLayers::PickClips("Bank"), ElementsAre());
 }
 
+TEST_F(SoundTest, AnEngineWithoutClipsIsNamedAsAMissingClipIs) {
+    Load(*Settings().Engines()[0], R"({"audio": {"folderName": "Silent V8"}})");
+    Spawn();
+    EXPECT_TRUE(car->sfx->engineAcceleration.sources.empty());
+    const std::string line = R"(Settings/TrevantSettings_Data.json: "engines[0].audio": the resource )";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr(line + R"("Audio/SFX/Engines/Silent V8/Engine" is missing)"),
+                            testing::HasSubstr(line + R"("Audio/SFX/Engines/Silent V8/Exhaust")")));
+}
+
 TEST_F(SoundTest, ReversingBeepsInPlaceOfTheWhineAndIndicatorsTick) {
     Spawn();
     AccelerateTo(20);

@@ -10,6 +10,8 @@
 #include "host/graphics/ParticleSystem.h"
 #include "host/system/Files.h"
 
+#include <fmt/format.h>
+
 using namespace Trevant;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -26,6 +28,14 @@ protected:
         NewWorld();
         UseEmptyResources();
         WriteResource(name, json);
+    }
+
+    /// Likewise with the least that a settings file must hold, and the keys given.
+    void StartWithFewestKeys(const char* name, std::string_view keys = {}) {
+        StartWithFile(name,
+                      fmt::format(R"({{{} "vehiclesLayer": 8, "vehicleWheelsLayer": 9, "useAIPathVisualizer": false,
+            "aiLayers": [{{}}], "cameras": [{{}}], "engines": [{{}}], "tireCompounds": [{{}}], "grounds": [{{}}]}})",
+                                  keys));
     }
 };
 
@@ -99,7 +109,7 @@ TEST_F(ToolkitSettingsTest, MalformedFileIsReportedOnceWithItsField) {
 }
 
 TEST_F(ToolkitSettingsTest, GateLoadsFromTheOldPathAndWarnsOfUnknownKeys) {
-    StartWithFile("ScriptableObjects/TrevantSettings_Data.json", R"({"resetTimeout": 7, "useWings": true})");
+    StartWithFewestKeys("ScriptableObjects/TrevantSettings_Data.json", R"("resetTimeout": 7, "useWings": true,)");
 
     EXPECT_FALSE(Toolkit::HasInternalErrors());
     EXPECT_EQ(Settings().resetTimeout, 7);
@@ -169,7 +179,7 @@ TEST_F(ToolkitSettingsTest, MissingInputsAreAGeneralProblem) {
     EXPECT_TRUE(Settings().Problems().HasGeneralProblems());
     EXPECT_THAT(TakeErrors(), Once("Crank"));
 
-    StartWithFile(settingsFile, R"({"vehiclesLayer": 8, "vehicleWheelsLayer": 9})");
+    StartWithFewestKeys(settingsFile);
     EXPECT_TRUE(ToolkitSettings::LoadData()->Problems().HasGeneralProblems());
     EXPECT_THAT(TakeErrors(), Once("The Inputs Manager data asset has been removed or doesn't exist."));
 }

@@ -128,8 +128,12 @@ TEST_F(VehicleManagerTest, SettingsProblemDisablesAVehicleWithAllThatIsUnderIt) 
     car = content::SpawnVehicle("Coupe");
     for (const auto& component : car->GetComponentsInChildren<ToolkitBehaviour>())
         EXPECT_FALSE(component->Enabled()) << component->Name();
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(testing::HasSubstr("The " + car->Name() + "'s Trevant"),
-                                                         testing::HasSubstr("Panel's General foldout"))));
+    // The game has no such panel, so a line first says what to change in which file.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr(
+                                R"(Settings/TrevantSettings_Data.json: "vehicleWheelsLayer" must be neither 0 nor)"),
+                            testing::AllOf(testing::HasSubstr("The " + car->Name() + "'s Trevant"),
+                                           testing::HasSubstr("Panel's General foldout"))));
 }
 
 TEST_F(VehicleManagerTest, ExhaustClipsGoByTheVehiclesClass) {

@@ -11,6 +11,8 @@
 #include "host/system/Files.h"
 #include "support/WorldTest.h"
 
+#include <sys/stat.h>
+
 using namespace Trevant::Utilities::Internal;
 using namespace Trevant::Utilities::VehicleUtilityExtensions;
 using testing::ElementsAre;
@@ -39,6 +41,22 @@ TEST_F(ToolingTest, LogFileGetsOneDatedEntryPerMessage) {
     const std::string date = R"(\[[01][0-9]/[0-3][0-9]/[0-9]{4} (0[1-9]|1[0-2]):[0-5][0-9] [AP]M\] )";
     EXPECT_THAT(Read("data/trevant.log"), testing::MatchesRegex("\xEF\xBB\xBF" + date + "Info: first\r\n" + date +
                                                                 "Exception: second\r\nstd::out_of_range\r\n\r\n"));
+}
+
+TEST_F(ToolingTest, LogFileThatCannotBeWrittenIsWarnedOfOnceAndLoggingGoesOn) {
+    for (const auto make : {+[](const std::string& path) { std::filesystem::create_directories(path); },
+                            +[](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}) {
+        NewWorld();
+        UseEmptyResources();
+        std::filesystem::create_directories(Path("data"));
+        make(Path("data/trevant.log"));
+        ToolkitDebug::Error("first");
+        ToolkitDebug::Error(std::out_of_range("second"));
+        EXPECT_EQ(TakeErrors().size(), 2u);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(testing::AllOf(testing::HasSubstr("The log cannot be written"),
+                                                               testing::HasSubstr("trevant.log"))));
+        std::filesystem::remove_all(Path("data/trevant.log"));
+    }
 }
 
 TEST_F(ToolingTest, PreferencesOfDifferentTypesDoNotCollide) {

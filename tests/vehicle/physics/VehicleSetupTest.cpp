@@ -144,7 +144,7 @@ TEST_F(VehicleSetupTest, BadTuningGivesOneErrorWithFileAndField) {
         R"("axles": [{"position": 1, "tireCompound": ")" + Tuning().axles[0].tireCompound + R"("}])";
     const std::pair<std::string, const char*> cases[] = {
         {R"("body": {"length": "long"})", "\"body.length\""},
-        {R"("behaviour": {"curbWeight": -5})", "\"behaviour.curbWeight\" must be at least 10"},
+        {R"("behaviour": {"curbWeight": -5})", "\"behaviour.curbWeight\" must be from 10 to 100000"},
         {R"("behaviour": {"engineName": "Steam"})", "\"behaviour.engineName\" must be one of"},
         {R"("transmission": {"speedTargets": [50, 100]})", "\"transmission.speedTargets\""},
         {R"("axles": [{"wheelRadius": 0}])", "\"axles[0].wheelRadius\""},

@@ -53,29 +53,67 @@ bool SettingsProblemsSheet::HasPlayerInputsProblems() const {
     if (!held)
         return false;
 
-    std::string_view names[] = {held->steerInput,
-                                held->fuelInput,
-                                held->brakeInput,
-                                held->clutchInput,
-                                held->handbrakeInput,
-                                held->gearShiftUpButtonInput,
-                                held->gearShiftDownButtonInput,
-                                held->engineStartSwitchInput,
-                                held->NOSButtonInput,
-                                held->launchControlSwitchInput,
-                                held->resetButtonInput,
-                                held->changeCameraButtonInput,
-                                held->forwardCameraViewInput,
-                                held->sidewaysCameraViewInput,
-                                held->lightSwitchInput,
-                                held->highBeamLightSwitchInput,
-                                held->interiorLightSwitchInput,
-                                held->sideSignalLeftLightSwitchInput,
-                                held->sideSignalRightLightSwitchInput,
-                                held->hazardLightsSwitchInput,
-                                held->trailerLinkSwitchInput};
+    std::array<std::string_view, 21> names;
+    std::ranges::transform(PlayerInputNames(*held), names.begin(),
+                           &std::pair<std::string_view, std::string_view>::second);
     std::ranges::sort(names);
     return std::ranges::adjacent_find(names) != std::end(names);
+}
+
+std::array<std::pair<std::string_view, std::string_view>, 21>
+SettingsProblemsSheet::PlayerInputNames(const ToolkitSettings& held) {
+    return {{{"steerInput", held.steerInput},
+             {"fuelInput", held.fuelInput},
+             {"brakeInput", held.brakeInput},
+             {"clutchInput", held.clutchInput},
+             {"handbrakeInput", held.handbrakeInput},
+             {"gearShiftUpButtonInput", held.gearShiftUpButtonInput},
+             {"gearShiftDownButtonInput", held.gearShiftDownButtonInput},
+             {"engineStartSwitchInput", held.engineStartSwitchInput},
+             {"NOSButtonInput", held.NOSButtonInput},
+             {"launchControlSwitchInput", held.launchControlSwitchInput},
+             {"resetButtonInput", held.resetButtonInput},
+             {"changeCameraButtonInput", held.changeCameraButtonInput},
+             {"forwardCameraViewInput", held.forwardCameraViewInput},
+             {"sidewaysCameraViewInput", held.sidewaysCameraViewInput},
+             {"lightSwitchInput", held.lightSwitchInput},
+             {"highBeamLightSwitchInput", held.highBeamLightSwitchInput},
+             {"interiorLightSwitchInput", held.interiorLightSwitchInput},
+             {"sideSignalLeftLightSwitchInput", held.sideSignalLeftLightSwitchInput},
+             {"sideSignalRightLightSwitchInput", held.sideSignalRightLightSwitchInput},
+             {"hazardLightsSwitchInput", held.hazardLightsSwitchInput},
+             {"trailerLinkSwitchInput", held.trailerLinkSwitchInput}}};
+}
+
+std::string SettingsProblemsSheet::DescribeProblem(SettingsEditorFoldout foldout, const ToolkitSettings& held) {
+    switch (foldout) {
+    case SettingsEditorFoldout::General:
+        if (held.vehiclesLayer == 0)
+            return "\"vehiclesLayer\" must not be 0";
+        if (held.vehicleWheelsLayer == 0 || held.vehicleWheelsLayer == held.vehiclesLayer)
+            return "\"vehicleWheelsLayer\" must be neither 0 nor \"vehiclesLayer\"";
+        return {};
+    case SettingsEditorFoldout::PlayerInputs: {
+        const auto names = PlayerInputNames(held);
+        for (auto one = names.begin(); one != names.end(); ++one)
+            for (auto other = names.begin(); other != one; ++other)
+                if (one->second == other->second)
+                    return fmt::format("\"{}\" must name another input than \"{}\"", one->first, other->first);
+        return {};
+    }
+    case SettingsEditorFoldout::VFX:
+        if (held.useParticleSystems && held.exhaustFlame) {
+            if (held.NOSFlameOverrideMode == VFXOverrideMode::Material && !held.NOSFlameMaterial)
+                return "\"NOSFlameMaterial\" must name a material, as \"NOSFlameOverrideMode\" is Material";
+            if (held.NOSFlameOverrideMode != VFXOverrideMode::Material && !held.NOSFlame)
+                return "\"NOSFlame\" must name a template, as \"exhaustFlame\" does";
+        }
+        if (held.useAIPathVisualizer && !held.pathVisualizerMaterial)
+            return "\"pathVisualizerMaterial\" must name a material, as \"useAIPathVisualizer\" is on";
+        return {};
+    default:
+        return {};
+    }
 }
 
 bool SettingsProblemsSheet::HasVFXProblems() const {
@@ -107,6 +145,16 @@ bool SettingsProblemsSheet::DisableToolkitBehaviourOnProblems(SettingsEditorFold
     if (!SettingsHaveProblems(foldout))
         return false;
 
+    // The section is a panel of an editor that the game has not; say first what to change in which file.
+    const std::string problem = settings ? DescribeProblem(foldout, *settings) : std::string();
+    if (!problem.empty())
+        ToolkitDebug::Error(fmt::format("{}.json: {}", ToolkitSettings::AssetPath, problem));
+    else if (!InputsManager::DataAssetExists())
+        ToolkitDebug::Error(fmt::format("{}.bytes: the input map is missing", InputsManager::DataAssetPath));
+    else
+        ToolkitDebug::Error(fmt::format("{}.json: \"engineStartSwitchInput\" must name an input of {}.bytes that has a "
+                                        "key or a button",
+                                        ToolkitSettings::AssetPath, InputsManager::DataAssetPath));
     for (const auto& component : behaviour.GetComponentsInChildren<ToolkitBehaviour>())
         if (component) // an earlier one may have destroyed it on being disabled
             component->SetEnabled(false);

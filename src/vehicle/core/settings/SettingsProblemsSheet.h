@@ -4,6 +4,11 @@
 
 #include "host/scene/Ref.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace Trevant {
 
 class ToolkitBehaviour;
@@ -39,6 +44,13 @@ public:
     /// When the section has a problem, disables the package's components on and under the behaviour's object, logs
     /// why, and returns true: the caller must then stop its restart.
     bool DisableToolkitBehaviourOnProblems(SettingsEditorFoldout foldout, ToolkitBehaviour& behaviour) const;
+
+    /// The stored field of each player input and the name that it holds, in the order in which they are checked.
+    static std::array<std::pair<std::string_view, std::string_view>, 21> PlayerInputNames(const ToolkitSettings& held);
+
+    /// What a file must change to clear a section's problem, as "\"vehiclesLayer\" must be ..."; empty when the
+    /// section has none that the settings alone can show. Leaves out the input map, which has its own messages.
+    static std::string DescribeProblem(SettingsEditorFoldout foldout, const ToolkitSettings& held);
 
     bool operator==(const SettingsProblemsSheet&) const = default;
     int GetHashCode() const;
