@@ -22,10 +22,14 @@ ButtonControl ButtonControl::AnyOf(std::span<const ButtonControl> controls) {
 }
 
 void ButtonControl::Feed(float newValue) {
+    Feed(newValue, true);
+}
+
+void ButtonControl::Feed(float newValue, bool mayPress) {
     pending.value = newValue > 0 ? std::min(newValue, 1.0f) : 0;
     pending.peak = std::max(pending.peak, pending.value);
 
-    const bool nowPressed = pending.value >= pressPoint;
+    const bool nowPressed = mayPress && pending.value >= pressPoint;
     pending.wentDown |= nowPressed && !pending.pressed;
     pending.wentUp |= !nowPressed && pending.pressed;
     pending.pressed = nowPressed;

@@ -19,6 +19,9 @@ public:
     static ButtonControl AnyOf(std::span<const ButtonControl> controls);
 
     void Feed(float newValue);
+    /// As `Feed`, but pressed only where `mayPress` allows it.
+    void Feed(float newValue, bool mayPress);
+
     void Latch();
 
 private:

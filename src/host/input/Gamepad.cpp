@@ -16,8 +16,12 @@ static_assert(std::size(names) == gamepadControlCount);
 
 constexpr auto firstStickDirection = static_cast<std::size_t>(GamepadControl::LeftStickUp);
 static_assert(firstStickDirection % 2 == 0, "opposite directions differ in their lowest bit");
+static_assert(gamepadControlCount - firstStickDirection == 8, "two sticks of four directions each");
 
-constexpr float stickDeadZone = 0.125f;  // of the full travel
+constexpr std::size_t directionsOfAStick = 4; // up, down, left, right
+constexpr float stickDeadZone = 0.125f;       // of the full travel
+// How much further a stick must lean one way than across it for that way to count as pressed: tan 67.5°.
+constexpr float pressedLean = 2.4142136f;
 constexpr float triggerDeadZone = 0.02f; // of the full travel
 
 /// Zero inside the dead zone, and the travel itself from twice as far out, with no jump in between.
@@ -43,14 +47,31 @@ void Gamepad::Feed(GamepadControl control, float travel) {
         return;
 
     const auto index = static_cast<std::size_t>(control);
-    const bool isStick = index >= firstStickDirection;
-    controls.at(index).Feed(WithoutDeadZone(travel, isStick ? stickDeadZone : triggerDeadZone));
-    if (isStick && travel > 0)
-        controls[index ^ 1].Feed(0);
+    if (index < firstStickDirection) {
+        controls.at(index).Feed(WithoutDeadZone(travel, triggerDeadZone));
+        return;
+    }
+    const std::size_t direction = index - firstStickDirection;
+    stickTravels.at(direction) = WithoutDeadZone(travel, stickDeadZone);
+    if (travel > 0)
+        stickTravels[direction ^ 1] = 0;
+    FeedStick(direction - direction % directionsOfAStick);
+}
+
+void Gamepad::FeedStick(std::size_t firstDirection) {
+    const auto travel = [&](std::size_t direction) { return stickTravels[firstDirection + direction]; };
+    const float vertical = std::max(travel(0), travel(1));
+    const float horizontal = std::max(travel(2), travel(3));
+    for (std::size_t direction = 0; direction < directionsOfAStick; ++direction) {
+        const float across = direction < 2 ? horizontal : vertical;
+        controls[firstStickDirection + firstDirection + direction].Feed(travel(direction),
+                                                                        travel(direction) > across * pressedLean);
+    }
 }
 
 void Gamepad::Disconnect() {
     connected = false;
+    stickTravels.fill(0);
     for (ButtonControl& control : controls)
         control.Feed(0);
 }

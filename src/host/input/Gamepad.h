@@ -54,14 +54,19 @@ public:
     /// The motors run until they are set again.
     void SetRumble(host::Rumble speeds) { rumble = speeds; }
 
-    /// Takes the raw travel of a control, and applies the dead zone of sticks and triggers to it.
+    /// Takes the raw travel of a control, and applies the dead zone of sticks and triggers to it. A direction of a
+    /// stick reads its travel that way, but counts as pressed only while the stick points within 22.5° of it: a stick
+    /// that steers hard over must not press the buttons bound to pushing it up or down.
     void Feed(GamepadControl control, float travel);
     void Disconnect();
     void Latch();
 
 private:
     std::string name;
+    void FeedStick(std::size_t firstDirection);
+
     std::array<ButtonControl, gamepadControlCount> controls;
+    std::array<float, 8> stickTravels{}; // of each direction of both sticks, past the dead zone
     host::Rumble rumble;
     bool connected = true;
 };

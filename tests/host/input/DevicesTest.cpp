@@ -3,6 +3,9 @@
 #include "host/input/LegacyInput.h"
 #include "support/WorldTest.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace host;
 
 namespace {
@@ -56,6 +59,29 @@ TEST_F(DevicesTest, SticksHaveADeadZoneAndAreNoButtons) {
     RunFrames(1);
     pad.Feed(GamepadControl::LeftStickRight, 0.3f);
     EXPECT_EQ(Next(pad[GamepadControl::LeftStickLeft]), " up");
+}
+
+// A direction reads its travel whichever way the stick leans, but is pressed only while the stick points its way: a
+// stick that steers hard over presses neither up nor down.
+TEST_F(DevicesTest, AStickDirectionIsPressedOnlyWhileTheStickPointsThatWay) {
+    Gamepad& pad = devices.AddGamepad("Pad");
+    const ButtonControl& up = pad[GamepadControl::LeftStickUp];
+    const ButtonControl& right = pad[GamepadControl::LeftStickRight];
+    const struct {
+        float degrees; // from straight right towards up
+        bool upPressed;
+        bool rightPressed;
+    } leans[] = {{0, false, true},   {20, false, true}, {45, false, false},
+                 {60, false, false}, {70, true, false}, {90, true, false}};
+    for (const auto& [degrees, upPressed, rightPressed] : leans) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        pad.Feed(GamepadControl::LeftStickRight, std::cos(radians));
+        pad.Feed(GamepadControl::LeftStickUp, std::sin(radians));
+        RunFrames(1);
+        EXPECT_EQ(up.IsPressed(), upPressed) << degrees;
+        EXPECT_EQ(right.IsPressed(), rightPressed) << degrees;
+        EXPECT_NEAR(up.Value(), std::sin(radians), 1e-6f) << "the travel is still read " << degrees;
+    }
 }
 
 TEST_F(DevicesTest, ControlsOfARemovedGamepadStayValidAndReleased) {
