@@ -50,6 +50,12 @@ bool AreSame(const File& one, const File& other) {
     return (one.node && one.node == other.node) || (!one.place.empty() && one.place == other.place);
 }
 
+/// Such as /dev/null: what is written to it is gone or shown, and spoils nothing that another output wrote.
+bool IsCharacterDevice(const fs::path& path) {
+    struct stat found {};
+    return ::stat(path.c_str(), &found) == 0 && S_ISCHR(found.st_mode);
+}
+
 void AddFilesOf(std::vector<File>& files, std::string_view kind, const fs::path& folder) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
@@ -124,7 +130,7 @@ void CheckOutputFiles(const Options& options, const InputScript& script) {
             if (AreSame(output->file, input))
                 RefuseSame(output->file, input);
         for (auto earlier = outputs.begin(); earlier != output; ++earlier)
-            if (AreSame(earlier->file, output->file))
+            if (AreSame(earlier->file, output->file) && !IsCharacterDevice(output->path))
                 RefuseSame(earlier->file, output->file);
     }
     for (const Output& output : outputs)

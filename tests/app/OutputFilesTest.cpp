@@ -91,6 +91,11 @@ TEST_F(OutputFilesTest, OutputThatIsAnInputOrAnotherOutputIsRefusedBeforeTheRun)
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_TRUE(Files() == before);
     }
+
+    // Outputs thrown away together spoil nothing.
+    folder.Write("script.txt", "");
+    EXPECT_EQ(Run({"--headless", "--inputs", script, "--telemetry", "/dev/null", "--record-audio", "/dev/null"}), 0)
+        << errors;
 }
 
 TEST_F(OutputFilesTest, FailedRunLeavesTheOldOutputsAsTheyWere) {

@@ -42,12 +42,17 @@ int OpenDraft(const fs::path& target, fs::path& draft) {
     }
 }
 
-/// A device or a pipe must be written to, not replaced; and so must /dev/stdout and its like, wherever they lead.
+/// A device or a pipe must be written to, not replaced; and so must /dev/stdout and its like, links that lead through
+/// a descriptor to wherever it writes. A plain file on /dev/shm is replaced like any other.
 bool WritesInPlace(const fs::path& file, const struct stat& found) {
+    if (!S_ISREG(found.st_mode))
+        return true;
     std::error_code ignored;
     const fs::path whole = fs::absolute(file, ignored).lexically_normal();
     const auto top = std::next(whole.begin());
-    return !S_ISREG(found.st_mode) || (top != whole.end() && (*top == "dev" || *top == "proc"));
+    struct stat link {};
+    return top != whole.end() && (*top == "dev" || *top == "proc") && ::lstat(whole.c_str(), &link) == 0 &&
+           S_ISLNK(link.st_mode);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace host;
 namespace fs = std::filesystem;
@@ -60,6 +61,19 @@ TEST(FilesTest, FailureToWriteGivesItsReason) {
     EXPECT_EQ(reason(folder.Path() / "no/file", "x"),
               fmt::format("Cannot write {}: No such file or directory", (folder.Path() / "no/file").string()));
     EXPECT_EQ(reason("/dev/null", "x"), "written") << "a device is written, not replaced";
+}
+
+// A plain file is replaced wherever it lies, in memory under /dev too; only a device or a link through a descriptor
+// is written in place.
+TEST(FilesTest, APlainFileUnderDevIsReplacedNotAppendedTo) {
+    const fs::path memory = "/dev/shm";
+    if (!fs::is_directory(memory))
+        GTEST_SKIP() << "no " << memory;
+    const fs::path file = memory / fmt::format("velmo-files-test-{}.txt", ::getpid());
+    WriteFile(file, "first");
+    WriteFile(file, "second");
+    EXPECT_EQ(ReadFile(file), "second");
+    fs::remove(file);
 }
 
 } // namespace
