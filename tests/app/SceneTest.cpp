@@ -205,7 +205,7 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
     const Case cases[] = {
         {settings, R"("min": 15,)", R"("min": -1,)", R"("physicsSubSteps.min" must be from 1 to 100)"},
         {settings, R"("max": 20 })", R"("max": 2147483647 })", R"("physicsSubSteps.max" must be from 1 to 100)"},
-        {settings, R"("mass": 210)", R"("mass": "NaN")", R"("engines[0].mass" must be from 1 to 10000)"},
+        {settings, R"("mass": 210)", R"("mass": "NaN")", R"("engines[0].mass" must be from 10 to 10000)"},
         {settings, R"("cylinderCount": 8)", R"("cylinderCount": -1)", R"("engines[0].cylinderCount" must be from 1)"},
         {settings, R"("redlineRPM": 6500)", R"("redlineRPM": 800)",
          R"("engines[0].redlineRPM" must be more than "minimumRPM")"},
