@@ -52,9 +52,11 @@ std::optional<std::string> FindFault(std::string_view bytes, const stbtt_fontinf
                                           : Number(bytes, loca + 4 * static_cast<std::size_t>(glyph), 4);
     };
     constexpr std::size_t glyphHeaderSize = 10; // bytes
+    // Only TrueType outlines are found through a table of locations; a face of compact outlines has none.
+    const bool locatesOutlines = face.glyf != 0;
     for (int glyph = 0; glyph < face.numGlyphs; ++glyph) {
-        const std::size_t start = offset(glyph);
-        const std::size_t end = offset(glyph + 1);
+        const std::size_t start = locatesOutlines ? offset(glyph) : 0;
+        const std::size_t end = locatesOutlines ? offset(glyph + 1) : 0;
         if (start > end || end > glyphTable || (end > start && end - start < glyphHeaderSize))
             return fmt::format("the outline of glyph {} lies outside its table", glyph);
         int left = 0;
