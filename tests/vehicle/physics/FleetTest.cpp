@@ -5,6 +5,8 @@
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
+#include "host/input/Devices.h"
+
 using host::Vector3;
 using testing::AllOf;
 using testing::Ge;
@@ -52,6 +54,26 @@ TEST_P(FleetTest, ReachesAHundredAndStopsWithinItsFigures) {
 
     RecordProperty("sprint", std::to_string(sprint));
     RecordProperty("stop", std::to_string(stop));
+}
+
+// The anti-lock brakes hold each tire near its best slip however far the trigger is pulled, so a harder pull never
+// stops less hard than a lighter one.
+TEST_P(FleetTest, StopsHarderTheFurtherTheBrakeTriggerIsPulled) {
+    constexpr float gravity = 9.81f; // m/s²
+    float lighter = 0;               // g
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        AccelerateTo(100);
+        const float from = Speed();
+        pad.Feed(host::GamepadControl::LeftTrigger, tenths / 10.0f);
+        const double seconds = RunUntil([&] { return Speed() < 30; }, 30);
+        const auto deceleration = static_cast<float>((from - Speed()) / 3.6f / seconds / gravity);
+        EXPECT_GE(deceleration, lighter) << tenths;
+        lighter = deceleration;
+    }
+    RecordProperty("fullBrake", std::to_string(lighter));
 }
 
 TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {
