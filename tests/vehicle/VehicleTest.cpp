@@ -1,6 +1,9 @@
 #include "vehicle/VehicleTest.h"
 
 #include "content/Grounds.h"
+#include "content/city/StreetMeasures.h"
+#include "content/meshes/MeshBuilder.h"
+#include "content/meshes/Models.h"
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/core/VehicleManager.h"
@@ -18,6 +21,17 @@ void VehicleTest::NewWorld() {
 void VehicleTest::LayGround() {
     ground = host::SceneObject::Create("Ground");
     content::AddSlab(*ground, {-4000, -4000, 8000, 8000});
+}
+
+void VehicleTest::LayKerb() {
+    constexpr float length = 500; // m each way
+    constexpr float foot = -content::street::kerbOffset;
+    constexpr float edge = foot - 0.06f;
+    constexpr float height = content::street::kerbHeight;
+    content::MeshBuilder shape;
+    shape.Quad({foot, 0, -length}, {edge, height, -length}, {edge, height, length}, {foot, 0, length});
+    shape.Floor({edge - 50, -length, 50, 2 * length}, height);
+    content::MakeSolid(*content::AddShape("Kerb", {}, shape));
 }
 
 content::VehicleTuning& VehicleTest::Tuning(std::string_view name) {
@@ -53,6 +67,16 @@ double VehicleTest::AccelerateTo(float speed, double frameTime) {
     const double seconds = RunUntil([&] { return Speed() >= speed; }, 60, frameTime);
     Release(Key::W);
     return seconds;
+}
+
+float VehicleTest::Cruise(float speed, double seconds, const std::function<float()>& tilt) {
+    float most = 0;
+    for (double time = 0; time < seconds; time += 0.02) {
+        Speed() < speed ? Press(Key::W) : Release(Key::W);
+        RunFrames(1);
+        most = std::max(most, tilt());
+    }
+    return most;
 }
 
 void VehicleTest::BurnOut() {

@@ -2,6 +2,7 @@
 
 #include "vehicle/VehicleTest.h"
 
+#include "content/city/StreetMeasures.h"
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/core/VehicleManager.h"
@@ -31,7 +32,7 @@ void PrintTo(const Figures& figures, std::ostream* stream) {
 
 class FleetTest : public VehicleTest, public testing::WithParamInterface<Figures> {
 protected:
-    void SpawnIt() { Spawn(GetParam().name); }
+    void SpawnIt(Vector3 position = {}) { Spawn(GetParam().name, position); }
 };
 
 TEST_P(FleetTest, ReachesAHundredAndStopsWithinItsFigures) {
@@ -101,6 +102,36 @@ TEST_P(FleetTest, DrivesOnAfterClippingAPost) {
         15);
     EXPECT_LT(slowest, 30) << "the post was missed";
     EXPECT_LT(seconds, 10);
+}
+
+// Across the street and up onto the kerb at 35 km/h, at every angle from a glance to nearly square, and then round at
+// full lock: a tire climbs the kerb's steep face rather than trip the vehicle over it, and nothing leans it far.
+TEST_P(FleetTest, StaysUprightInAnSTurnOntoTheKerbAndAtFullLock) {
+    constexpr float upright = 45; // degrees of tilt
+    const auto tilt = [&] { return Tilt(); };
+    for (const double left : {1.0, 1.5, 2.0}) {
+        for (const double right : {0.5, 1.0}) {
+            NewWorld();
+            LayKerb();
+            SpawnIt({content::street::laneOffset, 0, -150});
+            StartEngine();
+            float most = Cruise(35, 8, tilt);
+            Press(Key::A);
+            most = std::max(most, Cruise(35, left, tilt));
+            Release(Key::A);
+            Press(Key::D);
+            most = std::max(most, Cruise(35, right, tilt));
+            Release(Key::D);
+            most = std::max(most, Cruise(35, 3, tilt));
+            EXPECT_LT(most, upright) << "left " << left << " s, right " << right << " s";
+        }
+    }
+
+    NewWorld();
+    SpawnIt();
+    AccelerateTo(45);
+    Press(Key::D);
+    EXPECT_LT(Cruise(45, 8, tilt), upright);
 }
 
 TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {
