@@ -8,6 +8,10 @@
 
 #include "vehicle/core/VehicleManager.h"
 
+#include "host/input/Devices.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/Collider.h"
+
 VehicleTest::VehicleTest() {
     LayGround();
 }
@@ -77,6 +81,27 @@ float VehicleTest::Cruise(float speed, double seconds, const std::function<float
         most = std::max(most, tilt());
     }
     return most;
+}
+
+std::pair<double, float> VehicleTest::ClipPost(float overlap) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    AccelerateTo(36);
+    const host::Vector3 ahead = car->Transform().Position() + host::Vector3::forward * (car->Bounds().Max().z + 8);
+    constexpr float thickness = 0.24f; // m, as a signal's post
+    const auto post = Make<host::BoxCollider>("Post");
+    post->SetSize({thickness, 3, thickness});
+    const float side = car->GetComponentInChildren<host::Collider>()->WorldBounds().Max().x;
+    post->Transform().SetPosition({side - overlap + thickness / 2, 1.5f, ahead.z});
+
+    pad.Feed(host::GamepadControl::RightTrigger, 0.6f);
+    float slowest = Speed();
+    const double seconds = RunUntil(
+        [&] {
+            slowest = std::min(slowest, Speed());
+            return car->Transform().Position().z > ahead.z + 10 && Speed() > 20;
+        },
+        15);
+    return {seconds, slowest};
 }
 
 void VehicleTest::BurnOut() {

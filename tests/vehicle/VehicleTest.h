@@ -35,6 +35,10 @@ protected:
     double AccelerateTo(float speed, double frameTime = 0.02);
     /// Holds a speed on an on/off throttle for some seconds, and returns the most that `tilt` measured meanwhile.
     float Cruise(float speed, double seconds, const std::function<float()>& tilt);
+    /// Drives `car` at 36 km/h at a post that its right front corner clips by so many metres, and on at a part
+    /// throttle. Returns the seconds until it runs on 10 m past the post at 20 km/h, and the lowest speed that it met
+    /// meanwhile.
+    std::pair<double, float> ClipPost(float overlap);
     /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
     void BurnOut();
 

@@ -9,7 +9,6 @@
 #include "vehicle/physics/modules/TransmissionModule.h"
 
 #include "host/input/Devices.h"
-#include "host/physics/BoxCollider.h"
 
 using host::Vector3;
 using testing::AllOf;
@@ -83,23 +82,8 @@ TEST_P(FleetTest, StopsHarderTheFurtherTheBrakeTriggerIsPulled) {
 // A corner that clips a post glances off it, so that the vehicle drives on rather than hang on the post until it backs
 // away.
 TEST_P(FleetTest, DrivesOnAfterClippingAPost) {
-    constexpr float overlap = 0.2f; // m of the vehicle's width that meets the post
-    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
     SpawnIt();
-    AccelerateTo(36);
-    const Vector3 front = car->Transform().Position() + Vector3::forward * (car->Bounds().Max().z + 8);
-    const auto post = Make<host::BoxCollider>("Post");
-    post->SetSize({0.24f, 3, 0.24f});
-    post->Transform().SetPosition(front + Vector3{Tuning(GetParam().name).body.width / 2 - overlap + 0.12f, 1.5f, 0});
-
-    pad.Feed(host::GamepadControl::RightTrigger, 0.6f);
-    float slowest = Speed();
-    const double seconds = RunUntil(
-        [&] {
-            slowest = std::min(slowest, Speed());
-            return car->Transform().Position().z > front.z + 10 && Speed() > 20;
-        },
-        15);
+    const auto [seconds, slowest] = ClipPost(0.2f);
     EXPECT_LT(slowest, 30) << "the post was missed";
     EXPECT_LT(seconds, 10);
 }

@@ -5,8 +5,6 @@
 #include "vehicle/physics/trailer/VehicleTrailer.h"
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
-#include "host/input/Devices.h"
-#include "host/physics/BoxCollider.h"
 #include "host/physics/ConfigurableJoint.h"
 
 using host::Vector3;
@@ -201,22 +199,8 @@ TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
 
 // The loaded truck that clips a post glances off it and drives on.
 TEST_F(TrailerTest, TruckDrivesOnAfterClippingAPostWithTheTrailerOn) {
-    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
     SpawnTruckAndTrailer();
-    AccelerateTo(36);
-    const Vector3 front = car->Transform().Position() + Vector3::forward * (car->Bounds().Max().z + 8);
-    const auto post = Make<host::BoxCollider>("Post");
-    post->SetSize({0.24f, 3, 0.24f});
-    post->Transform().SetPosition(front + Vector3{Tuning("TowTruck").body.width / 2 - 0.2f + 0.12f, 1.5f, 0});
-
-    pad.Feed(host::GamepadControl::RightTrigger, 0.6f);
-    float slowest = Speed();
-    const double seconds = RunUntil(
-        [&] {
-            slowest = std::min(slowest, Speed());
-            return car->Transform().Position().z > front.z + 10 && Speed() > 20;
-        },
-        15);
+    const auto [seconds, slowest] = ClipPost(0.2f);
     EXPECT_LT(slowest, 30) << "the post was missed";
     EXPECT_LT(seconds, 10);
     EXPECT_TRUE(IsLinked());
