@@ -180,7 +180,8 @@ TEST_F(TrailerTest, TruckAndTrailerStayUprightInAnSTurnOntoTheKerbAndAtFullLock)
     EXPECT_LT(Cruise(45, 8, tilt), upright);
 }
 
-// Backing straight at walking pace, the trailer follows the truck's line, though nothing steers it back.
+// Backed at walking pace from a straight hitch, the trailer keeps to the truck's line: nothing at the hitch or in its
+// wheels pushes it aside.
 TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
     SpawnTruckAndTrailer();
     StartEngine();
