@@ -46,11 +46,13 @@ void AddBox(host::Transform& object, float width, float length, float bottom, fl
 }
 
 /// The body's solid: a box whose upright corners are cut off, so that a corner that clips a post or another car glances
-/// off it rather than catching on it, and the vehicle drives on. Its bounds, and so its inertia, are the box's.
+/// off it rather than catching on it, and the vehicle drives on. Each cut takes a quarter of the width, as a rounded
+/// nose does: a car that wanders a hand's breadth on its way to the post still meets it on the cut, where a narrower
+/// one would take it on the flat of the nose and wrap round it. Its bounds, and so its inertia, are the box's.
 void AddHull(host::Transform& object, const BodyTuning& body) {
     const float x = body.width / 2;
     const float z = body.length / 2;
-    const float cut = std::min(body.width, body.length) * 0.15f;
+    const float cut = std::min(body.width, body.length) * 0.25f;
     const PartModel hull = SharedParts::Next([&] {
         MeshBuilder shape;
         shape.Extrusion({{-x + cut, body.height, z},
