@@ -1,9 +1,16 @@
 #include "vehicle/VehicleTest.h"
 
 #include "content/Grounds.h"
+#include "content/city/StreetMeasures.h"
+#include "content/meshes/MeshBuilder.h"
+#include "content/meshes/Models.h"
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/core/VehicleManager.h"
+
+#include "host/input/Devices.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/Collider.h"
 
 VehicleTest::VehicleTest() {
     LayGround();
@@ -18,6 +25,17 @@ void VehicleTest::NewWorld() {
 void VehicleTest::LayGround() {
     ground = host::SceneObject::Create("Ground");
     content::AddSlab(*ground, {-4000, -4000, 8000, 8000});
+}
+
+void VehicleTest::LayKerb() {
+    constexpr float length = 500; // m each way
+    constexpr float foot = -content::street::kerbOffset;
+    constexpr float edge = foot - 0.06f;
+    constexpr float height = content::street::kerbHeight;
+    content::MeshBuilder shape;
+    shape.Quad({foot, 0, -length}, {edge, height, -length}, {edge, height, length}, {foot, 0, length});
+    shape.Floor({edge - 50, -length, 50, 2 * length}, height);
+    content::MakeSolid(*content::AddShape("Kerb", {}, shape));
 }
 
 content::VehicleTuning& VehicleTest::Tuning(std::string_view name) {
@@ -53,6 +71,37 @@ double VehicleTest::AccelerateTo(float speed, double frameTime) {
     const double seconds = RunUntil([&] { return Speed() >= speed; }, 60, frameTime);
     Release(Key::W);
     return seconds;
+}
+
+float VehicleTest::Cruise(float speed, double seconds, const std::function<float()>& tilt) {
+    float most = 0;
+    for (double time = 0; time < seconds; time += 0.02) {
+        Speed() < speed ? Press(Key::W) : Release(Key::W);
+        RunFrames(1);
+        most = std::max(most, tilt());
+    }
+    return most;
+}
+
+std::pair<double, float> VehicleTest::ClipPost(float overlap) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    AccelerateTo(36);
+    const host::Vector3 ahead = car->Transform().Position() + host::Vector3::forward * (car->Bounds().Max().z + 8);
+    constexpr float thickness = 0.24f; // m, as a signal's post
+    const auto post = Make<host::BoxCollider>("Post");
+    post->SetSize({thickness, 3, thickness});
+    const float side = car->GetComponentInChildren<host::Collider>()->WorldBounds().Max().x;
+    post->Transform().SetPosition({side - overlap + thickness / 2, 1.5f, ahead.z});
+
+    pad.Feed(host::GamepadControl::RightTrigger, 0.6f);
+    float slowest = Speed();
+    const double seconds = RunUntil(
+        [&] {
+            slowest = std::min(slowest, Speed());
+            return car->Transform().Position().z > ahead.z + 10 && Speed() > 20;
+        },
+        15);
+    return {seconds, slowest};
 }
 
 void VehicleTest::BurnOut() {

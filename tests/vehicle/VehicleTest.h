@@ -16,6 +16,8 @@ protected:
 
     /// Ends the world and begins another like it.
     void NewWorld();
+    /// A kerb as the streets have it, with its steep face, along the left of a street that runs north past the origin.
+    void LayKerb();
 
     /// The loaded tuning, for changing before `Spawn`. It is read anew for each world.
     static content::VehicleTuning& Tuning(std::string_view name = "Coupe");
@@ -31,6 +33,12 @@ protected:
     /// Holds the throttle until `car` reaches a speed in km/h, starting the engine first if need be, and lets go.
     /// Returns the seconds that the run took.
     double AccelerateTo(float speed, double frameTime = 0.02);
+    /// Holds a speed on an on/off throttle for some seconds, and returns the most that `tilt` measured meanwhile.
+    float Cruise(float speed, double seconds, const std::function<float()>& tilt);
+    /// Drives `car` at 36 km/h at a post that its right front corner clips by so many metres, and on at a part
+    /// throttle. Returns the seconds until it runs on 10 m past the post at 20 km/h, and the lowest speed that it met
+    /// meanwhile.
+    std::pair<double, float> ClipPost(float overlap);
     /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
     void BurnOut();
 
@@ -38,6 +46,8 @@ protected:
     float Speed() const { return car->Stats().localVelocity.z * 3.6f; }
     /// Of `car`, in degrees from -180 to 180; positive is to the right.
     float Heading() const { return host::DeltaAngle(0, car->Transform().EulerAngles().y); }
+    /// Of `car`'s up from the world's, in degrees.
+    float Tilt() const { return host::Angle(car->Transform().Up(), host::Vector3::up); }
     /// Between where `car` points and where it goes, in degrees.
     float SlideAngle() const { return host::Angle(host::Vector3::forward, car->Stats().localVelocity); }
 

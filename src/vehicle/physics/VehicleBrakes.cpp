@@ -43,25 +43,33 @@ void Vehicle::Brakes() {
 
 void Vehicle::ABS() {
     stats.isABSActive = false;
-    if (stats.isStationary || !Stability()->useABS)
-        return;
-    for (const auto& wheel : wheels)
-        ABS(*wheel->Instance);
+    const bool acts = !stats.isStationary && Stability()->useABS;
+    for (const auto& wheel : wheels) {
+        if (acts)
+            ABS(*wheel->Instance);
+        else
+            wheel->Instance->antiLockRelease = 0;
+    }
 }
 
 void Vehicle::ABS(VehicleWheel& wheel) {
     const StabilityModule& aids = *Stability();
     wheel.SetHitInfo(wheel.GetWheelHit());
-    const float demand = Utility::Clamp01(inputs.Brake + (aids.useHandbrakeABS ? inputs.Handbrake : 0));
-    const float lock = demand * std::abs(wheel.HitInfo().forwardSlip) * (1 - burnoutIntensity);
+    // The slip alone says how near the tire is to locking. Scaled by the press as well, it would hold a hard press
+    // further from the best slip than a lighter one, and so stop it less hard.
+    const bool braking = Utility::Clamp01(inputs.Brake + (aids.useHandbrakeABS ? inputs.Handbrake : 0)) > 0;
+    const float lock = braking ? std::abs(wheel.HitInfo().forwardSlip) * (1 - burnoutIntensity) : 0;
     stats.isABSActive = lock > aids.ABSThreshold();
-    if (!stats.isABSActive)
-        return;
 
     const float bestSlip =
         ToolkitSettings::UsingWheelColliderPhysics() ? wheel.CurrentWheelColliderForwardFriction().extremumSlip : 0.5f;
-    if (bestSlip > aids.ABSThreshold())
-        wheel.brakeTorque *= 1 - Utility::InverseLerp(aids.ABSThreshold(), bestSlip, lock);
+    const float release = stats.isABSActive && bestSlip > aids.ABSThreshold()
+                              ? Utility::InverseLerp(aids.ABSThreshold(), bestSlip, lock)
+                              : 0;
+    // The slip is a step old, so a release that followed it at once would swing a hard press between all of the torque
+    // and none. Going half-way each step holds the wheel near its best slip.
+    wheel.antiLockRelease = Utility::Lerp(wheel.antiLockRelease, release, 0.5f);
+    wheel.brakeTorque *= 1 - wheel.antiLockRelease;
 }
 
 void Vehicle::ESP() {

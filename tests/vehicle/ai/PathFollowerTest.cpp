@@ -131,7 +131,7 @@ TEST_F(PathFollowerTest, PedalsStayInRangeAtThreeFramesASecond) {
 
 TEST_F(PathFollowerTest, BoxedInItReversesForLongerEachTime) {
     Follow(300);
-    const host::Bounds hull = car->GetComponentInChildren<host::BoxCollider>()->WorldBounds();
+    const host::Bounds hull = car->GetComponentInChildren<host::Collider>()->WorldBounds();
     Block({0, 1, hull.Max().z + 0.51f}, {10, 2, 1});
     Block({0, 1, hull.Min().z - 0.51f}, {10, 2, 1});
     const auto isIn = [&](int direction) { return car->inputs.Direction == direction && !car->Stats().isChangingGear; };

@@ -2,9 +2,13 @@
 
 #include "vehicle/VehicleTest.h"
 
-#include "host/input/Devices.h"
+#include "content/city/StreetMeasures.h"
+#include "content/vehicles/VehicleTuning.h"
+
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
+
+#include "host/input/Devices.h"
 
 using host::Vector3;
 using testing::AllOf;
@@ -31,7 +35,7 @@ void PrintTo(const Figures& figures, std::ostream* stream) {
 
 class FleetTest : public VehicleTest, public testing::WithParamInterface<Figures> {
 protected:
-    void SpawnIt() { Spawn(GetParam().name); }
+    void SpawnIt(Vector3 position = {}) { Spawn(GetParam().name, position); }
 };
 
 TEST_P(FleetTest, ReachesAHundredAndStopsWithinItsFigures) {
@@ -57,6 +61,65 @@ TEST_P(FleetTest, ReachesAHundredAndStopsWithinItsFigures) {
 
     RecordProperty("sprint", std::to_string(sprint));
     RecordProperty("stop", std::to_string(stop));
+}
+
+// The anti-lock brakes hold each tire near its best slip however far the trigger is pulled, so a harder pull never
+// stops less hard than a lighter one.
+TEST_P(FleetTest, StopsHarderTheFurtherTheBrakeTriggerIsPulled) {
+    constexpr float gravity = 9.81f; // m/s²
+    float lighter = 0;               // g
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        AccelerateTo(100);
+        const float from = Speed();
+        pad.Feed(host::GamepadControl::LeftTrigger, tenths / 10.0f);
+        const double seconds = RunUntil([&] { return Speed() < 30; }, 30);
+        const auto deceleration = static_cast<float>((from - Speed()) / 3.6f / seconds / gravity);
+        EXPECT_GE(deceleration, lighter) << tenths;
+        lighter = deceleration;
+    }
+    RecordProperty("fullBrake", std::to_string(lighter));
+}
+
+// A corner that clips a post glances off it, so that the vehicle drives on rather than hang on the post until it backs
+// away.
+TEST_P(FleetTest, DrivesOnAfterClippingAPost) {
+    SpawnIt();
+    const auto [seconds, slowest] = ClipPost(0.2f);
+    EXPECT_LT(slowest, 30) << "the post was missed";
+    EXPECT_LT(seconds, 10);
+}
+
+// Across the street and up onto the kerb at 35 km/h, at every angle from a glance to nearly square, and then round at
+// full lock: a tire climbs the kerb's steep face rather than trip the vehicle over it, and nothing leans it far.
+TEST_P(FleetTest, StaysUprightInAnSTurnOntoTheKerbAndAtFullLock) {
+    constexpr float upright = 45; // degrees of tilt
+    const auto tilt = [&] { return Tilt(); };
+    for (const double left : {1.0, 1.5, 2.0}) {
+        for (const double right : {0.5, 1.0}) {
+            NewWorld();
+            LayKerb();
+            SpawnIt({content::street::laneOffset, 0, -150});
+            StartEngine();
+            float most = Cruise(35, 8, tilt);
+            Press(Key::A);
+            most = std::max(most, Cruise(35, left, tilt));
+            Release(Key::A);
+            Press(Key::D);
+            most = std::max(most, Cruise(35, right, tilt));
+            Release(Key::D);
+            most = std::max(most, Cruise(35, 3, tilt));
+            EXPECT_LT(most, upright) << "left " << left << " s, right " << right << " s";
+        }
+    }
+
+    NewWorld();
+    SpawnIt();
+    AccelerateTo(45);
+    Press(Key::D);
+    EXPECT_LT(Cruise(45, 8, tilt), upright);
 }
 
 TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {

@@ -38,6 +38,17 @@ protected:
         return host::Distance(trailer->Transform().TransformPoint(coupling), car->TrailerLink()->WorldLinkPoint());
     }
 
+    /// The tow truck, with the shipped trailer on its hitch.
+    void SpawnTruckAndTrailer(Vector3 position = {}) {
+        const Vector3 ball = Spawn("TowTruck", position).TrailerLink()->WorldLinkPoint();
+        const float reach = Tuning("Trailer").trailer->joint.Position().z;
+        trailer = content::SpawnVehicle("Trailer", {ball.x, 0, ball.z - reach})->TrailerInstance();
+    }
+    /// Of the trailer from the truck, in degrees; positive when its nose points to the truck's right.
+    float HitchAngle() const {
+        return host::DeltaAngle(car->Transform().EulerAngles().y, trailer->Transform().EulerAngles().y);
+    }
+
     void MoveCar(float metres) {
         car->Transform().Translate(Vector3::forward * metres);
         RunFrames(3);
@@ -124,9 +135,7 @@ TEST_F(TrailerTest, ManualLinkingTakesOnePressAndNoneFromAfar) {
 }
 
 TEST_F(TrailerTest, TruckTowsTheShippedTrailerWithoutANotice) {
-    const Vector3 ball = Spawn("TowTruck").TrailerLink()->WorldLinkPoint();
-    trailer = content::SpawnVehicle("Trailer", {0, 0, ball.z - Tuning("Trailer").trailer->joint.Position().z})
-                  ->TrailerInstance();
+    SpawnTruckAndTrailer();
     EXPECT_THAT(TakeInfos(), testing::IsEmpty());
 
     AccelerateTo(40);
@@ -136,6 +145,66 @@ TEST_F(TrailerTest, TruckTowsTheShippedTrailerWithoutANotice) {
     AccelerateTo(90);
     EXPECT_TRUE(IsLinked() && trailer->Stats().isFullyGrounded);
     EXPECT_LT(host::Angle(trailer->Transform().Rotation(), car->Transform().Rotation()), 5);
+}
+
+} // namespace
+
+namespace {
+
+// The trailer rides up the kerb behind the truck, and neither of them leans far, in an S-turn onto the kerb and at full
+// lock.
+TEST_F(TrailerTest, TruckAndTrailerStayUprightInAnSTurnOntoTheKerbAndAtFullLock) {
+    constexpr float upright = 45; // degrees of tilt
+    const auto tilt = [&] { return std::max(Tilt(), host::Angle(trailer->Transform().Up(), Vector3::up)); };
+    for (const double left : {1.0, 1.5, 2.0}) {
+        NewWorld();
+        LayKerb();
+        SpawnTruckAndTrailer({2.5f, 0, -150});
+        StartEngine();
+        float most = Cruise(35, 8, tilt);
+        Press(Key::A);
+        most = std::max(most, Cruise(35, left, tilt));
+        Release(Key::A);
+        Press(Key::D);
+        most = std::max(most, Cruise(35, 1, tilt));
+        Release(Key::D);
+        most = std::max(most, Cruise(35, 3, tilt));
+        EXPECT_LT(most, upright) << left;
+        EXPECT_TRUE(IsLinked()) << left;
+    }
+
+    NewWorld();
+    SpawnTruckAndTrailer();
+    AccelerateTo(45);
+    Press(Key::D);
+    EXPECT_LT(Cruise(45, 8, tilt), upright);
+}
+
+// Backed at walking pace from a straight hitch, the trailer keeps to the truck's line: nothing at the hitch or in its
+// wheels pushes it aside.
+TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
+    SpawnTruckAndTrailer();
+    StartEngine();
+    const Vector3 from = car->Transform().Position();
+    float widest = 0;
+    const double seconds = RunUntil(
+        [&] {
+            Speed() > -2 ? Press(Key::S) : Release(Key::S);
+            widest = std::max(widest, std::abs(HitchAngle()));
+            return host::Distance(from, car->Transform().Position()) > 20;
+        },
+        60);
+    EXPECT_LT(seconds, 60);
+    EXPECT_LT(widest, 5);
+}
+
+// The loaded truck that clips a post glances off it and drives on.
+TEST_F(TrailerTest, TruckDrivesOnAfterClippingAPostWithTheTrailerOn) {
+    SpawnTruckAndTrailer();
+    const auto [seconds, slowest] = ClipPost(0.2f);
+    EXPECT_LT(slowest, 30) << "the post was missed";
+    EXPECT_LT(seconds, 10);
+    EXPECT_TRUE(IsLinked());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "host/physics/simulation/Body.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace host::simulation {
@@ -10,6 +11,17 @@ namespace host::simulation {
 namespace {
 
 constexpr btScalar steepestGround = 0.2; // cosine between strut and normal; anything steeper is a wall
+constexpr btScalar steepestPush = 0.906; // cosine between strut and the way that the ground pushes a tire, 25°
+
+/// A round tire that runs onto the steep face of a kerb meets its edge rather than the face, and is pushed up more
+/// than sideways: pushed as the face would push it, it would trip the vehicle over the kerb instead of climbing it.
+btVector3 TireNormal(const btVector3& up, const btVector3& normal) {
+    const btScalar lean = up.dot(normal);
+    if (lean >= steepestPush)
+        return normal;
+    const btVector3 across = (normal - up * lean).normalized();
+    return up * steepestPush + across * std::sqrt(1 - steepestPush * steepestPush);
+}
 
 } // namespace
 
@@ -24,9 +36,9 @@ void Wheel::Touch(const Segment& strut, Fixture& fixture, const SurfaceHit& hit)
     const btVector3 axle = body->Basis() * (mount.getBasis() * btVector3(std::cos(steer), 0, -std::sin(steer)));
     ground.fixture = &fixture;
     ground.point = strut.At(hit.distance);
-    ground.normal = hit.normal;
-    ground.forward = axle.cross(hit.normal).normalized();
-    ground.right = hit.normal.cross(ground.forward);
+    ground.normal = TireNormal(-strut.direction, hit.normal);
+    ground.forward = axle.cross(ground.normal).normalized();
+    ground.right = ground.normal.cross(ground.forward);
     compression = Travel() + Radius() - hit.distance;
 }
 
