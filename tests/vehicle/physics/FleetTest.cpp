@@ -182,9 +182,8 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
-const Figures fleet[] = {
-    {"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6, 50, 0.08f, 50, 120, 45, 4.5},
-    {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6},
+                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
