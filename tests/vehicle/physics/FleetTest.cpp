@@ -156,8 +156,6 @@ TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
 // Having stopped the car, the brake pedal backs it; let go then, it must come to rest as it does in a forward gear.
 TEST_P(FleetTest, ComesToRestWhenLetGoAfterBackingOff) {
     SpawnIt();
-    if (car->IsElectric())
-        GTEST_SKIP() << "an electric motor has no drag, and rolls out in either direction";
     AccelerateTo(30);
     Press(Key::S);
     ASSERT_LT(RunUntil([&] { return Speed() < -3; }, 10), 10);
