@@ -219,8 +219,6 @@ TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
 // Having stopped the car, the brake pedal backs it; let go then, it must come to rest as it does in a forward gear.
 TEST_P(FleetTest, ComesToRestWhenLetGoAfterBackingOff) {
     SpawnIt();
-    if (car->IsElectric())
-        GTEST_SKIP() << "an electric motor has no drag, and rolls out in either direction";
     AccelerateTo(30);
     Press(Key::S);
     ASSERT_LT(RunUntil([&] { return Speed() < -3; }, 10), 10);
@@ -245,9 +243,8 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
-const Figures fleet[] = {
-    {"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6, 50, 0.08f, 50, 120, 45, 4.5},
-    {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6},
+                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 

@@ -169,6 +169,24 @@ TEST_F(PowertrainTest, ElectricSaloonRechargesUnderBraking) {
     EXPECT_GT(stats.fuelTank, charge);
 }
 
+// Let go, a motor brakes the car only through its regenerative brakes: with them it slows as an engine's drag would,
+// and without them it rolls on.
+TEST_F(PowertrainTest, ElectricMotorBrakesOnAClosedPedalThroughItsRegenerativeBrakes) {
+    for (const bool regenerates : {true, false}) {
+        NewWorld();
+        Spawn("ElectricSaloon").Behaviour()->SetUseRegenerativeBrakes(regenerates);
+        AccelerateTo(40);
+        RunSeconds(1);
+        const float rolling = Speed();
+        EXPECT_EQ(car->Stats().engineBrakeTorque > 0, regenerates);
+        RunSeconds(2);
+        if (regenerates)
+            EXPECT_GT(rolling - Speed(), 10);
+        else
+            EXPECT_LT(rolling - Speed(), 2);
+    }
+}
+
 TEST_F(PowertrainTest, ThrottleAgainstTheBrakeSpinsTheDrivenWheelsOnly) {
     const auto& stats = Spawn().Stats();
     AccelerateTo(5);

@@ -14,7 +14,8 @@ namespace Trevant::Core {
 
 namespace {
 
-constexpr float brakeHeatRate = 0.05f; // 1/s
+constexpr float brakeHeatRate = 0.05f;    // 1/s
+constexpr float regenerativeShare = 0.1f; // of the motor's torque, taken back by its regenerative brakes
 
 /// What an engine does to a wheel that would turn it backwards, or turn it after a stall.
 float BlockingTorque(Vehicle& vehicle) {
@@ -64,6 +65,17 @@ float CoastingTorque(const Vehicle& vehicle, float axleTorque, float finalGearRa
     return overrun * Utility::Max(engine.torque * finalGearRatio - axleTorque, 0.0f) * stats.currentGearRatio;
 }
 
+/// A motor has no drag of its own, but one with regenerative brakes turns generator on a closed pedal and brakes the
+/// wheels through the gear, as much as the clutch passes on. Without it a car let go at a crawl would roll on for as
+/// long as it is let.
+float RegenerativeTorque(Vehicle& vehicle) {
+    const InputsAccess& inputs = vehicle.inputs;
+    if (inputs.RawFuel > 0 || !vehicle.Behaviour()->UseRegenerativeBrakes())
+        return 0;
+    return regenerativeShare * vehicle.Behaviour()->Torque() * vehicle.Transmission()->FinalGearRatio() *
+           vehicle.stats.currentGearRatio * (1 - inputs.Clutch);
+}
+
 } // namespace
 
 void VehicleWheel::Torque() {
@@ -98,7 +110,9 @@ void VehicleWheel::GearLimiter() {
     if (turnsTheWrongWay || (stats.isEngineStall && !isElectric)) {
         motorTorque = 0;
         engineBrakeTorque = BlockingTorque(car);
-    } else if (!isElectric) {
+    } else if (isElectric) {
+        engineBrakeTorque = RegenerativeTorque(car);
+    } else {
         TransmissionModule& transmission = *car.Transmission();
         const VehicleDifferential* differential =
             Entry().IsFrontWheel() ? transmission.FrontDifferential() : transmission.RearDifferential();
