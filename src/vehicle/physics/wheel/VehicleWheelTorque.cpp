@@ -67,10 +67,11 @@ float CoastingTorque(const Vehicle& vehicle, float axleTorque, float finalGearRa
 
 /// A motor has no drag of its own, but one with regenerative brakes turns generator on a closed pedal and brakes the
 /// wheels through the gear, as much as the clutch passes on. Without it a car let go at a crawl would roll on for as
-/// long as it is let.
+/// long as it is let. While the brakes are on, the anti-lock has the wheel in hand, and a drag beside the brakes would
+/// hold back what it lets go.
 float RegenerativeTorque(Vehicle& vehicle) {
     const InputsAccess& inputs = vehicle.inputs;
-    if (inputs.RawFuel > 0 || !vehicle.Behaviour()->UseRegenerativeBrakes())
+    if (inputs.RawFuel > 0 || inputs.Brake > 0 || !vehicle.Behaviour()->UseRegenerativeBrakes())
         return 0;
     return regenerativeShare * vehicle.Behaviour()->Torque() * vehicle.Transmission()->FinalGearRatio() *
            vehicle.stats.currentGearRatio * (1 - inputs.Clutch);
