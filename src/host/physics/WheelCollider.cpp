@@ -124,7 +124,7 @@ WheelHit WheelCollider::GroundHit() const {
         return {};
     return {ground.fixture->collider,
             ToHost(ground.point),
-            ToHost(ground.normal),
+            ToHost(ground.surfaceNormal),
             ToHost(ground.forward),
             ToHost(ground.right),
             static_cast<float>(ground.load),

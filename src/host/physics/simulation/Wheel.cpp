@@ -11,11 +11,13 @@ namespace host::simulation {
 namespace {
 
 constexpr btScalar steepestGround = 0.2; // cosine between strut and normal; anything steeper is a wall
-constexpr btScalar steepestPush = 0.906; // cosine between strut and the way that the ground pushes a tire, 25°
+constexpr btScalar steepestPush = 0.906; // cosine between the vertical and the way that the ground pushes a tire, 25°
 
 /// A round tire that runs onto the steep face of a kerb meets its edge rather than the face, and is pushed up more
 /// than sideways: pushed as the face would push it, it would trip the vehicle over the kerb instead of climbing it.
-btVector3 TireNormal(const btVector3& up, const btVector3& normal) {
+/// Roads and ramps are far less steep, and a vehicle that leans on flat ground is pushed as the ground would push.
+btVector3 TireNormal(const btVector3& normal) {
+    const btVector3 up(0, 1, 0);
     const btScalar lean = up.dot(normal);
     if (lean >= steepestPush)
         return normal;
@@ -36,7 +38,8 @@ void Wheel::Touch(const Segment& strut, Fixture& fixture, const SurfaceHit& hit)
     const btVector3 axle = body->Basis() * (mount.getBasis() * btVector3(std::cos(steer), 0, -std::sin(steer)));
     ground.fixture = &fixture;
     ground.point = strut.At(hit.distance);
-    ground.normal = TireNormal(-strut.direction, hit.normal);
+    ground.normal = TireNormal(hit.normal);
+    ground.surfaceNormal = hit.normal;
     ground.forward = axle.cross(ground.normal).normalized();
     ground.right = ground.normal.cross(ground.forward);
     compression = Travel() + Radius() - hit.distance;

@@ -13,7 +13,8 @@ struct Fixture;
 struct WheelGround {
     Fixture* fixture = nullptr; // none while the wheel is in the air
     btVector3 point = Zero();
-    btVector3 normal = Zero();
+    btVector3 normal = Zero();        // the way that the ground pushes the tire
+    btVector3 surfaceNormal = Zero(); // the ground's own, which marks lie on
     btVector3 forward = Zero();
     btVector3 right = Zero();
     btScalar load = 0; // N, the mean of the step
