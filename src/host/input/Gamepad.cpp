@@ -16,7 +16,6 @@ static_assert(std::size(names) == gamepadControlCount);
 
 constexpr auto firstStickDirection = static_cast<std::size_t>(GamepadControl::LeftStickUp);
 static_assert(firstStickDirection % 2 == 0, "opposite directions differ in their lowest bit");
-static_assert(gamepadControlCount - firstStickDirection == 8, "two sticks of four directions each");
 
 constexpr std::size_t directionsOfAStick = 4; // up, down, left, right
 constexpr float stickDeadZone = 0.125f;       // of the full travel
@@ -59,6 +58,7 @@ void Gamepad::Feed(GamepadControl control, float travel) {
 }
 
 void Gamepad::FeedStick(std::size_t firstDirection) {
+    static_assert(gamepadControlCount - firstStickDirection == stickDirectionCount);
     const auto travel = [&](std::size_t direction) { return stickTravels[firstDirection + direction]; };
     const float vertical = std::max(travel(0), travel(1));
     const float horizontal = std::max(travel(2), travel(3));

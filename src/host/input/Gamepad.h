@@ -62,11 +62,13 @@ public:
     void Latch();
 
 private:
-    std::string name;
+    static constexpr std::size_t stickDirectionCount = 8; // four for each stick
+
     void FeedStick(std::size_t firstDirection);
 
+    std::string name;
     std::array<ButtonControl, gamepadControlCount> controls;
-    std::array<float, 8> stickTravels{}; // of each direction of both sticks, past the dead zone
+    std::array<float, stickDirectionCount> stickTravels{}; // of each direction of both sticks, past the dead zone
     host::Rumble rumble;
     bool connected = true;
 };

@@ -169,9 +169,11 @@ public:
     float tireThickness = 3; // the radius that a tire loses as it wears out, cm
 
     // Written by the vehicle before the wheel's step.
-    float motorTorque = 0;     // N·m
-    float brakeTorque = 0;     // N·m
-    float steerAngle = 0;      // degrees
+    float motorTorque = 0; // N·m
+    float brakeTorque = 0; // N·m
+    float steerAngle = 0;  // degrees
+
+    // The vehicle's own, carried from one step to the next.
     float antiLockRelease = 0; // share of the brake torque that the anti-lock brakes hold back
 
     std::shared_ptr<VFXSheet> vfx; // there whenever the wheel is awake
