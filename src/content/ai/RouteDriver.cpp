@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace content {
@@ -52,7 +53,8 @@ void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
     const host::RaycastHit obstacle = givesWay && inputs.Direction >= 0 ? BodyInTheWay() : host::RaycastHit{};
     if (!obstacle)
         waitingTime = 0;
-    const bool waits = (obstacle && MustWait(obstacle)) || (stopsAtSignals && SignalInTheWay());
+    const bool waits =
+        (obstacle && MustWait(obstacle)) || (stopsAtSignals && inputs.Direction >= 0 && SignalInTheWay());
     const bool stands = Base()->Stats().currentSpeed < standingSpeed;
     // The follower would take standing in a queue for being stuck, and reverse.
     if (!waits || !stands)
@@ -72,6 +74,10 @@ void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
 bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
     if (given && obstacle.transform == given.transform)
         return false;
+    if (waitedFor != obstacle.transform) {
+        waitedFor = obstacle.transform;
+        waitingTime = 0;
+    }
     waitingTime += Utility::DeltaTime();
     const bool isQueue = Angle(obstacle.transform->Forward(), Transform().Forward()) < sameWayAngle;
     if (waitingTime < (isQueue ? queuePatience : standoffPatience))
@@ -121,7 +127,7 @@ bool RouteDriver::SignalInTheWay() {
     const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
     const float reach = StoppingGap(velocity * velocity) - queueGap + signalGap;
     // Other triggers, such as a vehicle's way ahead, may lie before the stop line.
-    std::array<host::RaycastHit, 4> hits;
+    std::array<host::RaycastHit, 8> hits;
     const int count =
         host::Physics::RaycastAll({Transform().TransformPoint({bounds.center.x, bumperHeight, bounds.Max().z}),
                                    Transform().Forward(), reach, obstaclesLayerMask, host::Triggers::Include},

@@ -31,9 +31,10 @@ private:
     /// is still ahead.
     void SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs);
 
-    float waitingTime = 0;  // s since the way was last clear
-    host::RaycastHit given; // the body that this driver has stopped waiting for, and goes round
-    float givenReach = 0;   // m ahead, beyond which it no longer counts
+    float waitingTime = 0;                // s that the body in the way has stood there
+    host::Ref<host::Transform> waitedFor; // that body; another in its place is waited for anew
+    host::RaycastHit given;               // the body that this driver has stopped waiting for, and goes round
+    float givenReach = 0;                 // m ahead, beyond which it no longer counts
 };
 
 } // namespace content
