@@ -205,21 +205,41 @@ TEST_F(CitySceneTest, KeysAndStickClicksWorkTheTwoButtons) {
     EXPECT_EQ(Trevant::Toolkit::Manager()->PlayerVehicle()->Owner().Name(), "Rally Car");
 }
 
+// Any key or pad control counts, the clicks of the sticks and the keys of the scene too, which no input is bound to.
 TEST_F(CitySceneTest, TheHintsNameTheButtonsOfTheDeviceLastUsed) {
     host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
     const auto hints = host::Scene::Find("KeyHelp")->Transform().Find("Text")->GetComponent<host::Label>();
-    const auto use = [&](const std::function<void(bool)>& press) {
-        press(true);
-        RunFrames(2);
-        press(false);
-        RunFrames(2);
-        return hints->Text();
+    const auto padControl = [&pad](GamepadControl control) {
+        return std::function<void(bool)>([&pad, control](bool down) { pad.Feed(control, down); });
     };
-    EXPECT_THAT(hints->Text(), testing::HasSubstr("<b>W A S D</b> drive"));
-    EXPECT_THAT(use([&](bool down) { pad.Feed(GamepadControl::RightTrigger, down); }),
-                testing::HasSubstr("<b>L3</b> next car"));
-    EXPECT_THAT(use([](bool down) { down ? Press(host::Key::W) : Release(host::Key::W); }),
-                testing::HasSubstr("<b>W A S D</b> drive"));
+    const auto key = [](host::Key name) {
+        return std::function<void(bool)>([name](bool down) { down ? Press(name) : Release(name); });
+    };
+    constexpr auto keys = "<b>W A S D</b> drive";
+    constexpr auto padButtons = "<b>L3</b> next car";
+    const struct {
+        const char* what;
+        std::function<void(bool)> press;
+        const char* shown;
+    } uses[] = {
+        {"throttle on the pad", padControl(GamepadControl::RightTrigger), padButtons},
+        {"throttle on the keys", key(host::Key::W), keys},
+        {"next car on the pad", padControl(GamepadControl::LeftStickButton), padButtons},
+        {"night on the keys", key(host::Key::N), keys},
+        {"ramp on the pad", padControl(GamepadControl::RightStickButton), padButtons},
+        {"handbrake on the keys", key(host::Key::Space), keys},
+        {"handbrake on the pad", padControl(GamepadControl::ButtonEast), padButtons},
+        {"siren on the keys", key(host::Key::H), keys},
+    };
+    EXPECT_THAT(hints->Text(), testing::HasSubstr(keys));
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.what);
+        use.press(true);
+        RunFrames(2);
+        use.press(false);
+        RunFrames(2);
+        EXPECT_THAT(hints->Text(), testing::HasSubstr(use.shown));
+    }
 }
 
 // What the README lists for the keyboard, a gamepad and a thumb can do too. The gears, which only a manual gearbox

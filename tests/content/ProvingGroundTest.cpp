@@ -4,6 +4,7 @@
 #include "host/input/Devices.h"
 #include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
+#include "host/ui/Label.h"
 #include "support/WorldTest.h"
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
@@ -85,6 +86,7 @@ TEST_F(ProvingGroundTest, TheStickClicksChangeTheCarAndTheHelp) {
     const auto help = host::Scene::Find("Keys");
     ASSERT_TRUE(help);
     EXPECT_NE(press(host::GamepadControl::LeftStickButton, 0.1f), car);
+    EXPECT_THAT(help->GetComponent<host::Label>()->Text(), testing::StartsWith("Change vehicle: left or right stick"));
     EXPECT_EQ(press(host::GamepadControl::RightStickButton, 0.1f), car);
     EXPECT_EQ(press(host::GamepadControl::LeftStickButton, 0.6f), car);
     EXPECT_FALSE(help->ActiveSelf());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "host/scene/Script.h"
+#include "inputs/InputTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -11,7 +13,9 @@ class Label;
 namespace content {
 
 /// Fills a label with the hints for the device that the player used last, keyboard or gamepad. Lives on any object,
-/// and follows the input manager from its first frame on.
+/// and follows the input manager from its first frame on. The manager only sees the controls of its map, so any key
+/// or gamepad control that goes down counts as well: the buttons of the interface are used with controls the map
+/// leaves free.
 class DeviceHints final : public host::Script {
 public:
     host::Ref<host::Label> label;
@@ -25,6 +29,10 @@ private:
     void OnFrame() override;
 
     const std::string* shown = nullptr;
+    // The manager's source as last seen, so that only its changes count: it keeps naming the gamepad long after a
+    // key of no input went down.
+    std::optional<::Utilities::Inputs::InputSource> managerSource;
+    bool usingGamepad = false;
 };
 
 } // namespace content

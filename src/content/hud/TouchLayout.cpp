@@ -7,6 +7,7 @@
 #include "vehicle/hud/MobileInputPreset.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "inputs/mobile/JoystickKinds.h"
 
@@ -112,11 +113,12 @@ Pair AddPair(const host::RectTransform& group, const char* name, const Spot& spo
 }
 
 /// Nitrous and the trailer's hitch share a place, because no vehicle has both: it shows the one that the player's
-/// vehicle has, if any.
+/// vehicle has, if any. The hitch's caption says what a press does now, since one button both links and lets go.
 class VehicleButtons final : public host::Script {
 public:
     host::Ref<host::SceneObject> nitrous;
     host::Ref<host::SceneObject> hitch;
+    host::Ref<host::Label> hitchCaption;
 
 private:
     void OnFrame() override {
@@ -124,7 +126,10 @@ private:
         const auto vehicle = manager ? manager->PlayerVehicle() : nullptr;
         const bool hasNitrous = vehicle && vehicle->Behaviour() && vehicle->Behaviour()->useNOS;
         nitrous->SetActive(hasNitrous);
-        hitch->SetActive(!hasNitrous && vehicle && vehicle->TrailerLink());
+        const auto link = vehicle ? vehicle->TrailerLink() : nullptr;
+        hitch->SetActive(!hasNitrous && link);
+        if (link)
+            hitchCaption->SetText(link->ConnectedTrailer ? "UNHITCH" : "HITCH");
     }
 };
 
@@ -168,8 +173,7 @@ std::shared_ptr<MobileInputPreset> NewTouchLayout(const host::Canvas& canvas) {
     layout->SetSteeringWheelRight(steering.positive);
     // Under the steering thumb, so that the other one can stay on the throttle.
     layout->SetNOS(AddButton(group, {"Nitrous", "NOS", 24, blue}, {bottomLeft, {32, 214}, {150, 100}}));
-    layout->SetTrailerLinkSwitch(
-        AddButton(group, {"Hitch", "UNHITCH", 20, amber}, {bottomLeft, {32, 214}, {150, 100}}));
+    layout->SetTrailerLinkSwitch(AddButton(group, {"Hitch", "HITCH", 20, amber}, {bottomLeft, {32, 214}, {150, 100}}));
     layout->SetReset(AddButton(group, {"Reset", "RESET", 22, faintText}, {bottomLeft, {32, 346}, {112, 72}}));
 
     const auto pedals = AddPair(group, "Pedals", {bottomRight, {-32, 28}, {316, 286}}, {"Brake", "BRAKE", 26, red},
@@ -192,6 +196,7 @@ std::shared_ptr<MobileInputPreset> NewTouchLayout(const host::Canvas& canvas) {
     const auto buttons = layout->group->Owner().AddComponent<VehicleButtons>();
     buttons->nitrous = layout->NOS().Source()->Owner();
     buttons->hitch = layout->TrailerLinkSwitch().Source()->Owner();
+    buttons->hitchCaption = layout->TrailerLinkSwitch().Source()->handle->Owner().GetComponent<host::Label>();
     return layout;
 }
 

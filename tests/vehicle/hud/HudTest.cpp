@@ -3,10 +3,13 @@
 #include "vehicle/VehicleTest.h"
 
 #include "content/hud/Hud.h"
+#include "content/vehicles/VehicleTuning.h"
+#include "content/vehicles/Vehicles.h"
 
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/StabilityModule.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "inputs/mobile/JoystickKinds.h"
 
@@ -205,6 +208,32 @@ TEST_F(HudTest, AThumbSlidesFromThrottleToBrakeAndFromSideToSide) {
     RunFrames(1);
     EXPECT_EQ(inputs.Handbrake, 1);
     EXPECT_EQ(inputs.BrakePedal, 0);
+}
+
+// The hitch takes the place of nitrous on a vehicle that has a hitch, and one button both links and lets go.
+TEST_F(HudTest, TheHitchButtonSaysWhatATapDoesNow) {
+    const auto hitch = layout->TrailerLinkSwitch().Source();
+    const auto caption = hitch->handle->Owner().GetComponent<host::Label>();
+    EXPECT_FALSE(hitch->Owner().ActiveSelf());
+
+    Spawn("TowTruck", {50, 0, 0});
+    RunFrames(2);
+    EXPECT_TRUE(hitch->Owner().ActiveSelf());
+    EXPECT_FALSE(layout->NOS().Source()->Owner().ActiveSelf());
+    EXPECT_EQ(caption->Text(), "HITCH");
+
+    const float coupling = Tuning("TowTruck").hitch->linkPoint.z - Tuning("Trailer").trailer->joint.Position().z;
+    content::SpawnVehicle("Trailer", {50, 0, coupling});
+    RunSeconds(1);
+    ASSERT_TRUE(car->TrailerLink()->ConnectedTrailer);
+    EXPECT_EQ(caption->Text(), "UNHITCH");
+
+    Screen().FeedDown(1, PlaceOf(layout->TrailerLinkSwitch()));
+    RunFrames(2);
+    Screen().ReleaseAll();
+    EXPECT_LT(RunUntil([&] { return !car->TrailerLink()->ConnectedTrailer; }, 3), 3);
+    RunFrames(1);
+    EXPECT_EQ(caption->Text(), "HITCH");
 }
 
 TEST_F(HudTest, AStickFeedsTwoInputsButNoButton) {
