@@ -84,14 +84,18 @@ void Vehicle::ShiftFromReverse(float speed) {
         RequestChangeGear(neutralGear);
 }
 
+/// Left idling, a forward gear is held until the car has stopped, as reverse is, so that the engine brakes it to rest.
+/// Were it to fall into neutral at a crawl, nothing would stop the car, and the gearbox would take the gear again as
+/// soon as it rolled on.
 void Vehicle::ShiftFromForward(float speed) {
+    const bool hasStopped = Utility::Round(speed, 1) <= 0;
     if (speed < 1 && AsksForReverse()) {
         RequestChangeGear(reverseGear);
-    } else if (speed < 1 && inputs.FuelPedal - BrakeAgainstThrottle() - inputs.ClutchPedalOrHandbrake <= 0) {
+    } else if (hasStopped && inputs.FuelPedal - BrakeAgainstThrottle() - inputs.ClutchPedalOrHandbrake <= 0) {
         RequestChangeGear(neutralGear);
     } else {
         AutoGearboxShiftUpDown(speed);
-        if (host::RoundToInt(stats.currentSpeed) <= 1 && IsLeftIdling())
+        if (hasStopped && IsLeftIdling())
             RequestChangeGear(neutralGear);
     }
 }

@@ -55,6 +55,25 @@ TEST_F(PowertrainTest, BrakeStopsThenReversesAndIdlingShutsOff) {
     EXPECT_NEAR(RunUntil([&] { return !car->Stats().isEngineRunning; }, 70), 60, 0.5);
 }
 
+// Let go at a crawl, the automatic holds first while the engine brakes the car to rest, and only then falls into
+// neutral: neither a neutral that leaves the car creeping on, nor one that it leaves again each time the car rolls.
+TEST_F(PowertrainTest, IdlingAutomaticHoldsFirstUntilTheCarHasStopped) {
+    Spawn();
+    AccelerateTo(10);
+    std::string labels = car->CurrentGearToString();
+    RunUntil(
+        [&] {
+            if (const std::string label = car->CurrentGearToString(); label != labels.substr(labels.size() - 1))
+                labels += label;
+            return false;
+        },
+        8);
+    EXPECT_EQ(labels, "1N");
+    const host::Vector3 stopped = car->Transform().Position();
+    RunSeconds(10);
+    EXPECT_LT(host::Distance(stopped, car->Transform().Position()), 0.25f);
+}
+
 TEST_F(PowertrainTest, CoupeReaches100StraightAndAlikeAtEveryFrameRate) {
     std::vector<double> times;
     for (const double frameRate : {30, 60, 144, 240}) {
