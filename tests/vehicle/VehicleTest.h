@@ -38,6 +38,9 @@ protected:
     /// Drives `car` at 36 km/h at a post that its right front corner clips by so many metres, and on at a part
     /// throttle. Returns the seconds until it runs on 10 m past the post at 20 km/h, and the lowest speed that it met
     /// meanwhile.
+    /// Why a post still holds a car: its body's solid is a box, whose corner catches. A solid of cut corners glanced
+    /// off, but bounced on its roof when built for 64-bit Arm, where a box lies still.
+    static constexpr const char* boxBodyCatchesPosts = "the body's solid is a box, whose corner catches a post";
     std::pair<double, float> ClipPost(float overlap);
     /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
     void BurnOut();

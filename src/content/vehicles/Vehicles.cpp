@@ -1,6 +1,5 @@
 #include "content/vehicles/Vehicles.h"
 
-#include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/vehicles/CameraPivots.h"
 #include "content/vehicles/Cockpit.h"
@@ -18,7 +17,6 @@
 
 #include "host/graphics/MeshRenderer.h"
 #include "host/physics/BoxCollider.h"
-#include "host/physics/MeshCollider.h"
 #include "host/scene/Scene.h"
 
 #include <fmt/format.h>
@@ -45,36 +43,10 @@ void AddBox(host::Transform& object, float width, float length, float bottom, fl
     box->SetSize({width, top - bottom, length});
 }
 
-/// The body's solid: a box whose upright corners are cut off, so that a corner that clips a post or another car glances
-/// off it rather than catching on it, and the vehicle drives on. Each cut takes a quarter of the width, as a rounded
-/// nose does: a car that wanders a hand's breadth on its way to the post still meets it on the cut, where a narrower
-/// one would take it on the flat of the nose and wrap round it. Its bounds, and so its inertia, are the box's.
-void AddHull(host::Transform& object, const BodyTuning& body) {
-    const float x = body.width / 2;
-    const float z = body.length / 2;
-    const float cut = std::min(body.width, body.length) * 0.25f;
-    const PartModel hull = SharedParts::Next([&] {
-        MeshBuilder shape;
-        shape.Extrusion({{-x + cut, body.height, z},
-                         {x - cut, body.height, z},
-                         {x, body.height, z - cut},
-                         {x, body.height, -z + cut},
-                         {x - cut, body.height, -z},
-                         {-x + cut, body.height, -z},
-                         {-x, body.height, -z + cut},
-                         {-x, body.height, z - cut}},
-                        Vector3::down * (body.height - body.groundClearance));
-        return PartModel{shape.Build("Hull"), {}};
-    });
-    const auto collider = object.Owner().AddComponent<host::MeshCollider>();
-    collider->SetConvex(true);
-    collider->SetMesh(hull.mesh);
-}
-
 BodyModel AddChassis(const VehicleTuning& tuning, Vehicle& vehicle) {
     host::Transform& object = AddChild("Chassis", vehicle.Transform());
     const BodyModel model = AddBodyModel(tuning, object);
-    AddHull(object, tuning.body);
+    AddBox(object, tuning.body.width, tuning.body.length, tuning.body.groundClearance, tuning.body.height);
 
     const auto chassis = object.Owner().AddComponent<VehicleChassis>();
     vehicle.SetChassis(chassis);
