@@ -83,7 +83,27 @@ float VehicleTest::Cruise(float speed, double seconds, const std::function<float
     return most;
 }
 
-std::pair<double, float> VehicleTest::ClipPost(float overlap) {
+float VehicleTest::STurnOntoTheKerb(double left, double right, const std::function<float()>& tilt) {
+    constexpr float speed = 35; // km/h
+    StartEngine();
+    float most = Cruise(speed, 8, tilt);
+    Press(Key::A);
+    most = std::max(most, Cruise(speed, left, tilt));
+    Release(Key::A);
+    Press(Key::D);
+    most = std::max(most, Cruise(speed, right, tilt));
+    Release(Key::D);
+    return std::max(most, Cruise(speed, 3, tilt));
+}
+
+float VehicleTest::FullLockAt45(const std::function<float()>& tilt) {
+    AccelerateTo(45);
+    Press(Key::D);
+    return Cruise(45, 8, tilt);
+}
+
+void VehicleTest::ClipAPostAndDriveOn() {
+    constexpr float overlap = 0.2f; // m
     host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
     AccelerateTo(36);
     const host::Vector3 ahead = car->Transform().Position() + host::Vector3::forward * (car->Bounds().Max().z + 8);
@@ -101,7 +121,8 @@ std::pair<double, float> VehicleTest::ClipPost(float overlap) {
             return car->Transform().Position().z > ahead.z + 10 && Speed() > 20;
         },
         15);
-    return {seconds, slowest};
+    EXPECT_LT(slowest, 30) << "the post was missed";
+    EXPECT_LT(seconds, 10);
 }
 
 void VehicleTest::BurnOut() {

@@ -35,13 +35,21 @@ protected:
     double AccelerateTo(float speed, double frameTime = 0.02);
     /// Holds a speed on an on/off throttle for some seconds, and returns the most that `tilt` measured meanwhile.
     float Cruise(float speed, double seconds, const std::function<float()>& tilt);
-    /// Drives `car` at 36 km/h at a post that its right front corner clips by so many metres, and on at a part
-    /// throttle. Returns the seconds until it runs on 10 m past the post at 20 km/h, and the lowest speed that it met
-    /// meanwhile.
+
+    /// The most that a vehicle may lean, in degrees, before a player takes it for falling over.
+    static constexpr float uprightTilt = 45;
+    /// Starts `car`'s engine and, at 35 km/h along the street that `LayKerb` lines, steers left for so many seconds,
+    /// onto the kerb, then right for so many. Returns the most that `tilt` measured on the way.
+    float STurnOntoTheKerb(double left, double right, const std::function<float()>& tilt);
+    /// Drives `car` round at full lock at 45 km/h, and returns the most that `tilt` measured.
+    float FullLockAt45(const std::function<float()>& tilt);
+
+    /// Drives `car` at 36 km/h at a post that its right front corner clips by 0.2 m, and on at a part throttle, and
+    /// expects it to meet the post and yet run on 10 m past it at 20 km/h within 10 s.
+    void ClipAPostAndDriveOn();
     /// Why a post still holds a car: its body's solid is a box, whose corner catches. A solid of cut corners glanced
     /// off, but bounced on its roof when built for 64-bit Arm, where a box lies still.
     static constexpr const char* boxBodyCatchesPosts = "the body's solid is a box, whose corner catches a post";
-    std::pair<double, float> ClipPost(float overlap);
     /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
     void BurnOut();
 

@@ -88,39 +88,26 @@ TEST_P(FleetTest, StopsHarderTheFurtherTheBrakeTriggerIsPulled) {
 TEST_P(FleetTest, DrivesOnAfterClippingAPost) {
     GTEST_SKIP() << boxBodyCatchesPosts;
     SpawnIt();
-    const auto [seconds, slowest] = ClipPost(0.2f);
-    EXPECT_LT(slowest, 30) << "the post was missed";
-    EXPECT_LT(seconds, 10);
+    ClipAPostAndDriveOn();
 }
 
 // Across the street and up onto the kerb at 35 km/h, at every angle from a glance to nearly square, and then round at
 // full lock: a tire climbs the kerb's steep face rather than trip the vehicle over it, and nothing leans it far.
 TEST_P(FleetTest, StaysUprightInAnSTurnOntoTheKerbAndAtFullLock) {
-    constexpr float upright = 45; // degrees of tilt
     const auto tilt = [&] { return Tilt(); };
     for (const double left : {1.0, 1.5, 2.0}) {
         for (const double right : {0.5, 1.0}) {
             NewWorld();
             LayKerb();
             SpawnIt({content::street::laneOffset, 0, -150});
-            StartEngine();
-            float most = Cruise(35, 8, tilt);
-            Press(Key::A);
-            most = std::max(most, Cruise(35, left, tilt));
-            Release(Key::A);
-            Press(Key::D);
-            most = std::max(most, Cruise(35, right, tilt));
-            Release(Key::D);
-            most = std::max(most, Cruise(35, 3, tilt));
-            EXPECT_LT(most, upright) << "left " << left << " s, right " << right << " s";
+            EXPECT_LT(STurnOntoTheKerb(left, right, tilt), uprightTilt)
+                << "left " << left << " s, right " << right << " s";
         }
     }
 
     NewWorld();
     SpawnIt();
-    AccelerateTo(45);
-    Press(Key::D);
-    EXPECT_LT(Cruise(45, 8, tilt), upright);
+    EXPECT_LT(FullLockAt45(tilt), uprightTilt);
 }
 
 TEST_P(FleetTest, TakesOnOffSteeringAtAHundredWithoutSpinning) {

@@ -1,5 +1,6 @@
 #include "vehicle/VehicleTest.h"
 
+#include "content/city/StreetMeasures.h"
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/physics/trailer/VehicleTrailer.h"
@@ -147,37 +148,21 @@ TEST_F(TrailerTest, TruckTowsTheShippedTrailerWithoutANotice) {
     EXPECT_LT(host::Angle(trailer->Transform().Rotation(), car->Transform().Rotation()), 5);
 }
 
-} // namespace
-
-namespace {
-
 // The trailer rides up the kerb behind the truck, and neither of them leans far, in an S-turn onto the kerb and at full
 // lock.
 TEST_F(TrailerTest, TruckAndTrailerStayUprightInAnSTurnOntoTheKerbAndAtFullLock) {
-    constexpr float upright = 45; // degrees of tilt
     const auto tilt = [&] { return std::max(Tilt(), host::Angle(trailer->Transform().Up(), Vector3::up)); };
     for (const double left : {1.0, 1.5, 2.0}) {
         NewWorld();
         LayKerb();
-        SpawnTruckAndTrailer({2.5f, 0, -150});
-        StartEngine();
-        float most = Cruise(35, 8, tilt);
-        Press(Key::A);
-        most = std::max(most, Cruise(35, left, tilt));
-        Release(Key::A);
-        Press(Key::D);
-        most = std::max(most, Cruise(35, 1, tilt));
-        Release(Key::D);
-        most = std::max(most, Cruise(35, 3, tilt));
-        EXPECT_LT(most, upright) << left;
+        SpawnTruckAndTrailer({content::street::laneOffset, 0, -150});
+        EXPECT_LT(STurnOntoTheKerb(left, 1, tilt), uprightTilt) << left;
         EXPECT_TRUE(IsLinked()) << left;
     }
 
     NewWorld();
     SpawnTruckAndTrailer();
-    AccelerateTo(45);
-    Press(Key::D);
-    EXPECT_LT(Cruise(45, 8, tilt), upright);
+    EXPECT_LT(FullLockAt45(tilt), uprightTilt);
 }
 
 // Backed at walking pace from a straight hitch, the trailer keeps to the truck's line: nothing at the hitch or in its
@@ -202,9 +187,7 @@ TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
 TEST_F(TrailerTest, TruckDrivesOnAfterClippingAPostWithTheTrailerOn) {
     GTEST_SKIP() << boxBodyCatchesPosts;
     SpawnTruckAndTrailer();
-    const auto [seconds, slowest] = ClipPost(0.2f);
-    EXPECT_LT(slowest, 30) << "the post was missed";
-    EXPECT_LT(seconds, 10);
+    ClipAPostAndDriveOn();
     EXPECT_TRUE(IsLinked());
 }
 
