@@ -232,6 +232,13 @@ TEST_F(CitySceneTest, TheHintsNameTheButtonsOfTheDeviceLastUsed) {
         {"siren on the keys", key(host::Key::H), keys},
     };
     EXPECT_THAT(hints->Text(), testing::HasSubstr(keys));
+    // At night only the high beam's key shows anything, so both lamps' keys are named as the map binds them.
+    for (const char* lamp : {"Switch Light", "Switch High Beam Light"}) {
+        const auto input = Utilities::Inputs::InputsManager::GetInput(Utilities::Inputs::InputsManager::IndexOf(lamp));
+        EXPECT_THAT(hints->Text(),
+                    testing::HasSubstr(fmt::format("<b>{}</b>", host::KeyName(input->Main()->Positive()))))
+            << lamp;
+    }
     for (const auto& use : uses) {
         SCOPED_TRACE(use.what);
         use.press(true);

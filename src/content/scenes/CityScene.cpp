@@ -192,38 +192,45 @@ constexpr Shortcut rampShortcut{host::Key::P, host::GamepadControl::RightStickBu
 constexpr Shortcut nightShortcut{host::Key::None, host::GamepadControl::LeftStickButton, PadPress::Hold};
 constexpr Shortcut sirenShortcut{host::Key::None, host::GamepadControl::RightStickButton, PadPress::Hold};
 
-std::string HintLine(std::span<const std::pair<std::string_view, std::string_view>> hints) {
+using Hint = std::pair<std::string_view, std::string_view>;
+
+std::string HintLine(std::span<const Hint> hints) {
     std::string text;
     for (const auto& [control, action] : hints)
         text += fmt::format("{}<b>{}</b> {}", text.empty() ? "" : "   ", control, action);
     return text;
 }
 
+std::string HintRows(std::span<const Hint> driving, std::span<const Hint> lampsAndCity) {
+    return HintLine(driving) + "\n" + HintLine(lampsAndCity);
+}
+
 void AddKeyHelp(const host::Canvas& canvas) {
-    const std::pair<std::string_view, std::string_view> keys[] = {
+    const Hint keys[] = {
         {"W A S D", "drive"},
         {"Space", "handbrake"},
         {"Shift", "nitrous"},
         {"C", "camera"},
         {"R", "reset"},
-        {"L", "lights"},
-        {"N", "night"},
-        {"H", "siren"},
         {host::KeyName(swapShortcut.key), "next car"},
         {host::KeyName(rampShortcut.key), "ramp"},
     };
-    // As long as the keys' line, so it names fewer: the clicks of the sticks are the least easy to guess.
-    const std::pair<std::string_view, std::string_view> padButtons[] = {
+    // At night the lamps are lit whatever L says, and the high beam shows only while its key is held or after two
+    // presses, so a new player is told what each press does.
+    const Hint keyLamps[] = {{"L", "lights by day"}, {"K", "high beam, held or twice"}, {"N", "night"}, {"H", "siren"}};
+    // The clicks of the sticks are the least easy to guess.
+    const Hint padButtons[] = {
         {"Triggers", "drive"}, {"East", "handbrake"},          {"North", "camera"},
         {"Select", "reset"},   {"L3", "next car, held night"}, {"R3", "ramp, held siren"},
     };
+    const Hint padLamps[] = {{"D-pad up", "lights by day"}, {"Left stick up", "high beam, held or twice"}};
 
     const auto band =
-        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{920, 30}}}, {0, 0, 0, 0.45f}, 8);
+        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{920, 50}}}, {0, 0, 0, 0.45f}, 8);
     const auto hints = band->Owner().AddComponent<DeviceHints>();
     hints->label = host::NewLabel("Text", *band, {}, "", 15);
-    hints->keyboardText = HintLine(keys);
-    hints->gamepadText = HintLine(padButtons);
+    hints->keyboardText = HintRows(keys, keyLamps);
+    hints->gamepadText = HintRows(padButtons, padLamps);
 }
 
 void AddInterface(host::Ref<VelmoManager> manager) {
