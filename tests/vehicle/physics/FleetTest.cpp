@@ -206,9 +206,6 @@ TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
 
 // Let go at a crawl in a forward gear, the engine brakes the car to rest, and nothing sets it creeping on afterwards.
 TEST_P(FleetTest, ComesToRestWhenLetGoAtACrawl) {
-    if (std::string_view(GetParam().name) == "TowTruck")
-        GTEST_SKIP() << "the diesel drags next to nothing at a crawl in first, and a torque curve that dragged there "
-                        "would also brake its coasting from 100 km/h a quarter harder";
     SpawnIt();
     AccelerateTo(10);
     EXPECT_LT(RunUntil([&] { return Speed() < 0.5f; }, 10), 5);
