@@ -21,6 +21,7 @@ struct Figures {
     const char* name;
     double quickest; // from rest to 100 km/h, s
     double slowest;
+    float coasting;              // km/h lost in 10 s let go at 100 km/h
     float longestStop = 50;      // from 100 km/h, m
     float huntingBand = 0.08f;   // below each shift speed from second gear up, where an on/off throttle may hunt
     float quarterThrottle = 50;  // after 30 s at a quarter of the pedal, km/h
@@ -204,11 +205,18 @@ TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
     EXPECT_LT(Peak([&] { return -Speed(); }, 25), GetParam().fastestReverse);
 }
 
+// Let go at 100 km/h, a car slows as its figure says, give or take a little: an engine's drag that brings a crawl to
+// rest may not brake a cruise as well.
+TEST_P(FleetTest, CoastsFromAHundredAsItsFigureSays) {
+    SpawnIt();
+    AccelerateTo(100);
+    const float from = Speed();
+    RunSeconds(10);
+    EXPECT_NEAR(from - Speed(), GetParam().coasting, 0.06f * GetParam().coasting);
+}
+
 // Let go at a crawl in a forward gear, the engine brakes the car to rest, and nothing sets it creeping on afterwards.
 TEST_P(FleetTest, ComesToRestWhenLetGoAtACrawl) {
-    if (std::string_view(GetParam().name) == "TowTruck")
-        GTEST_SKIP() << "the diesel drags next to nothing at a crawl in first, and a torque curve that dragged there "
-                        "would also brake its coasting from 100 km/h a quarter harder";
     SpawnIt();
     AccelerateTo(10);
     EXPECT_LT(RunUntil([&] { return Speed() < 0.5f; }, 10), 5);
@@ -244,8 +252,9 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7},          {"Hatchback", 8, 12}, {"RallyCar", 3.5, 6},
-                         {"ElectricSaloon", 4, 7}, {"PoliceCar", 5, 9},  {"TowTruck", 12, 30, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 28.7f},
+                         {"RallyCar", 3.5, 6, 44.6f}, {"ElectricSaloon", 4, 7, 87.2f},
+                         {"PoliceCar", 5, 9, 20.9f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
