@@ -72,10 +72,12 @@ void TrevantDemo::OnFirstFrame() {
     Manager()->autoRefreshPlayer = false;
     for (const auto& vehicle : Manager()->ActiveVehicles()) {
         if (vehicle && !vehicle->IsAI())
-            activeVehicles.push_back(vehicle);
+            choices.push_back(vehicle);
     }
-    vehiclesCount = static_cast<int>(Choices().size());
-    playerVehicleIndex = Utility::Clamp(playerVehicleIndexAtStart, 0, vehiclesCount);
+    if (choices.empty() && followAI)
+        choices = Manager()->AIVehicles();
+    // The count itself is allowed: the index is only used after the next step, which wraps it.
+    playerVehicleIndex = Utility::Clamp(playerVehicleIndexAtStart, 0, VehiclesCount());
     ShowKeys();
 }
 
@@ -86,12 +88,13 @@ void TrevantDemo::ShowKeys() {
     ToolkitDebug::Log(fmt::format("{}{}{}", heading, keys, UsesInputsManager() ? moreKeys : ""), false);
 }
 
-const VehicleManager::Vehicles& TrevantDemo::Choices() const {
-    return activeVehicles.empty() && followAI ? Manager()->AIVehicles() : activeVehicles;
+bool TrevantDemo::CanSwitch() {
+    return !HasInternalErrors() && IsSetupDone() && VehiclesCount() > 1 && Manager();
 }
 
-bool TrevantDemo::CanSwitch() {
-    return !HasInternalErrors() && IsSetupDone() && vehiclesCount > 1 && Manager() && !Choices().empty();
+bool TrevantDemo::IsThere(int index) const {
+    const auto& vehicle = choices[static_cast<std::size_t>(index)];
+    return vehicle && vehicle->IsActiveAndEnabled();
 }
 
 void TrevantDemo::OnFrame() {
@@ -111,9 +114,18 @@ void TrevantDemo::Step(int by) {
     if (!CanSwitch())
         return;
 
-    const int count = static_cast<int>(Choices().size());
-    playerVehicleIndex = ((playerVehicleIndex + by) % count + count) % count;
-    Manager()->SetPlayerTarget(Choices()[playerVehicleIndex]);
+    const int count = VehiclesCount();
+    const auto wrapped = [count](int index) { return (index % count + count) % count; };
+    // A vehicle that has gone leaves a gap in the round, which the step passes over in its own direction.
+    const int direction = by < 0 ? -1 : 1;
+    int index = wrapped(playerVehicleIndex + by);
+    for (int passed = 0; passed < count && !IsThere(index); ++passed)
+        index = wrapped(index + direction);
+    if (!IsThere(index))
+        return;
+
+    playerVehicleIndex = index;
+    Manager()->SetPlayerTarget(choices[static_cast<std::size_t>(index)]);
     Manager()->RefreshPlayer();
 }
 

@@ -9,7 +9,8 @@ class Label;
 namespace Trevant::Demo {
 
 /// Lets the player step through the scene's vehicles with V and B, and shows the keys in a label that Escape hides.
-/// One lives in the scene. It knows the vehicles that are there on its first frame.
+/// One lives in the scene. It knows the vehicles that are there on its first frame, and passes over those of them
+/// that have gone since.
 class TrevantDemo final : public ToolkitBehaviour {
 public:
     static constexpr int executionOrder = 10000;
@@ -32,11 +33,13 @@ private:
     void ShowKeys();
     /// Whether there is more than one vehicle to switch between.
     bool CanSwitch();
-    /// The vehicles to step through.
-    const VehicleManager::Vehicles& Choices() const;
+    int VehiclesCount() const { return static_cast<int>(choices.size()); }
+    /// Whether the choice at an index is there to be driven.
+    bool IsThere(int index) const;
 
-    VehicleManager::Vehicles activeVehicles; // those without AI
-    int vehiclesCount = 0;
+    // Those without AI at the start or, with none and `followAI`, the AI vehicles then. Their number is the round that
+    // the index wraps in, whatever has gone since.
+    VehicleManager::Vehicles choices;
     int playerVehicleIndex = 0;
 };
 

@@ -49,6 +49,19 @@ TEST_F(HeadlessTest, RunsForItsSecondsAtItsFrameRate) {
     EXPECT_TRUE(mobile);
 }
 
+// A process forked after a run has none of the run's threads, so a run must leave none behind for the child's own
+// run to wait on.
+TEST_F(HeadlessTest, ARunLeavesNoThreadBehind) {
+    namespace fs = std::filesystem;
+    const auto threads = [] { return std::distance(fs::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+    EXPECT_EQ(Run({"--headless", "--seconds", "0.1", "--size", "16x16", "--screenshot", PathOf("last.png"),
+                   "--record-audio", PathOf("run.wav")}),
+              0)
+        << errors;
+    EXPECT_EQ(threads(), before);
+}
+
 TEST_F(HeadlessTest, ScriptReachesTheDevicesOnTime) {
     std::vector<std::string> frames;
     onFrame = [&] {

@@ -124,6 +124,27 @@ TEST_F(GameScriptsTest, DemoFollowsTheAIVehiclesThatAreLeft) {
     EXPECT_EQ(registry->PlayerTarget(), cars[0]);
 }
 
+// A vehicle that has gone since the start leaves a gap in the round, which V and B pass over, whichever way.
+TEST_F(GameScriptsTest, DemoPassesOverTheVehiclesThatHaveGone) {
+    Park(4);
+    Make<TrevantDemo>();
+    Tap(Key::V);
+    ASSERT_EQ(registry->PlayerTarget(), cars[1]);
+
+    host::DestroyNow(cars[2]->Owner());
+    cars[3]->Owner().SetActive(false);
+    Tap(Key::V);
+    EXPECT_EQ(registry->PlayerTarget(), cars[0]) << "round the end";
+    Tap(Key::B);
+    EXPECT_EQ(registry->PlayerTarget(), cars[1]) << "back round both";
+
+    host::DestroyNow(cars[0]->Owner());
+    Tap(Key::V);
+    EXPECT_EQ(registry->PlayerTarget(), cars[1]) << "the one that is left";
+    car = cars[1];
+    EXPECT_LT(AccelerateTo(20), 10);
+}
+
 class SirenTest : public GameScriptsTest {
 protected:
     void Fit(PoliceAISiren::Clips clips) {

@@ -7,6 +7,7 @@
 #include "vehicle/hud/MobileInputPreset.h"
 #include "vehicle/physics/Vehicle.h"
 #include "vehicle/physics/modules/BehaviourModule.h"
+#include "vehicle/physics/trailer/VehicleTrailer.h"
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "inputs/mobile/JoystickKinds.h"
@@ -112,8 +113,17 @@ Pair AddPair(const host::RectTransform& group, const char* name, const Spot& spo
             MobileInput(pair, JoystickAxis::Horizontal, AxisPolarity::Positive)};
 }
 
+/// What a tap on the hitch does now, or null when it would do nothing: a trailer that links itself on contact needs
+/// no tap, and one that is lowering its stands is on its way off already.
+const char* HitchAction(Trevant::Base::VehicleTrailerLink& link) {
+    const auto trailer = link.ConnectedTrailer;
+    if (!trailer)
+        return link.TrailerWaits() ? "HITCH" : nullptr;
+    return trailer->LiftStands || !trailer->Stands() ? "UNHITCH" : nullptr;
+}
+
 /// Nitrous and the trailer's hitch share a place, because no vehicle has both: it shows the one that the player's
-/// vehicle has, if any. The hitch's caption says what a press does now, since one button both links and lets go.
+/// vehicle has, if any. The hitch shows only while a tap does something, and its caption says what.
 class VehicleButtons final : public host::Script {
 public:
     host::Ref<host::SceneObject> nitrous;
@@ -127,9 +137,10 @@ private:
         const bool hasNitrous = vehicle && vehicle->Behaviour() && vehicle->Behaviour()->useNOS;
         nitrous->SetActive(hasNitrous);
         const auto link = vehicle ? vehicle->TrailerLink() : nullptr;
-        hitch->SetActive(!hasNitrous && link);
-        if (link)
-            hitchCaption->SetText(link->ConnectedTrailer ? "UNHITCH" : "HITCH");
+        const char* action = link && !hasNitrous ? HitchAction(*link) : nullptr;
+        hitch->SetActive(action != nullptr);
+        if (action)
+            hitchCaption->SetText(action);
     }
 };
 

@@ -45,6 +45,14 @@ void LoadDistortion(const AlEffectSlot& slot) {
     alAuxiliaryEffectSloti(slot, AL_EFFECTSLOT_EFFECT, effect.Parameter());
 }
 
+/// The seconds of sound that the current context's device has mixed since it opened. A sound card mixes on in real
+/// time while the game's clock stands still; a recording mixes only as the game's clock goes on.
+double MixedSeconds() {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(alcGetContextsDevice(alcGetCurrentContext()), ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
+}
+
 } // namespace
 
 Mixer::Mixer() {
@@ -64,9 +72,10 @@ void Mixer::Update() {
     }
 
     // A source that was started again leaves its old playback to fade on the voice that it had.
+    const double mixed = MixedSeconds();
     for (Voice& voice : voices)
         if (std::ranges::none_of(arrivals, [&](const Arrival& arrival) { return voice.Follows(arrival); }))
-            voice.Release();
+            voice.Release(mixed);
     for (const Arrival& arrival : arrivals)
         VoiceFor(arrival).Follow(arrival, BufferOf(arrival.source->Clip()), effects);
     for (auto entry = clips.begin(); entry != clips.end();) {

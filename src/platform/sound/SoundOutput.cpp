@@ -36,6 +36,9 @@ struct SoundOutput::Device {
         device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCardQuietly());
         if (!device)
             throw std::runtime_error("no sound device could be opened");
+        // Fading voices are timed by what the device has mixed.
+        if (!alcIsExtensionPresent(device.get(), "ALC_SOFT_device_clock"))
+            throw std::runtime_error("the sound device keeps no clock");
 
         std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 2};
         if (toMemory)

@@ -15,8 +15,8 @@ constexpr float nearSpread = 0.25f;   // share of the minimum distance within wh
 constexpr float distortionMix = 0.5f; // share of the sound that is distorted at level 1
 constexpr float lateJoin = 0.05f;     // s into a sound, past which a voice that takes it up fades in
 // A sound card mixes in periods of its own, which may be longer than a frame: a voice that fades out keeps sounding
-// for longer than one, so that the fall is mixed before the stop.
-constexpr float shortestFade = 0.04f; // s
+// until this much has been mixed since, so that the fall is mixed before the stop.
+constexpr double shortestFade = 0.04; // s
 
 /// OpenAL's low-pass is a shelf, set by its gain at 5 kHz: give it the gain of a second-order filter there.
 float ShelfGain(float cutoff) {
@@ -68,17 +68,15 @@ void Voice::Follow(const Arrival& arrival, const AlBuffer& clip, const EffectSlo
         alSourcePlay(output);
 }
 
-void Voice::Release() {
+void Voice::Release(double mixed) {
     if (isFading) {
-        fadedFor += host::Time::FrameDeltaTime();
-        if (++fadedUpdates >= 2 && (fadedFor >= shortestFade || fadedUpdates >= 10))
+        if (mixed - releasedAt >= shortestFade)
             Stop();
     } else if (source) {
         alSourcef(output, AL_GAIN, 0.0f);
         source = {};
         isFading = true;
-        fadedFor = 0.0f;
-        fadedUpdates = 0;
+        releasedAt = mixed;
     }
 }
 

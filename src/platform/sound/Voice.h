@@ -25,7 +25,7 @@ struct EffectSlots {
 ///
 /// A voice never jumps in level: OpenAL glides a change of gain over one update of the mix, but takes the first
 /// gain of a playback and a stop at once. So a voice that joins a sound in its middle, or a loop, starts silent and
-/// rises in the next update, and a voice that is let go falls silent and stops a few updates later.
+/// rises in the next update, and a voice that is let go falls silent and stops once the device has mixed the fall.
 class Voice {
 public:
     Voice();
@@ -40,8 +40,9 @@ public:
 
     /// Starts the clip where the source is in it, unless this very playback is running already.
     void Follow(const Arrival& arrival, const AlBuffer& clip, const EffectSlots& effects);
-    /// Fades the voice out; called in later updates, it stops once the fall has been mixed.
-    void Release();
+    /// Fades the voice out; called in later updates, it stops once the fall has been mixed. `mixed` is the device's
+    /// clock, the seconds of sound that it has mixed: neither the frame rate nor the game's clock says that.
+    void Release(double mixed);
     /// Silences the voice at once.
     void Stop();
 
@@ -55,10 +56,9 @@ private:
     std::uint32_t playCount = 0;
     ALuint buffer = 0;
     bool isFading = false;
-    float fadedFor = 0.0f; // s
-    int fadedUpdates = 0;
-    float distance = 0.0f;  // m
-    float recession = 0.0f; // m/s, smoothed
+    double releasedAt = 0.0; // s of the device's clock
+    float distance = 0.0f;   // m
+    float recession = 0.0f;  // m/s, smoothed
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "host/audio/AudioScene.h"
 #include "host/scene/Templates.h"
 #include "host/scene/Time.h"
+#include "platform/sound/OpenAl.h"
 #include "support/Signal.h"
 #include "support/WorldTest.h"
 
@@ -172,6 +173,49 @@ TEST_F(SoundOutputTest, SoundsStopAndResumeWithoutAStep) {
         if (source)
             DestroyNow(source->Owner());
     }
+}
+
+// A sound card mixes ahead in periods that may be longer than a frame, so a voice that is let go sounds on, silently,
+// until 40 ms have been mixed since, whatever the frame rate. A recording mixes nothing while the game's clock stands
+// still, and a voice stopped then would end in a step once the clock goes on.
+TEST_F(SoundOutputTest, ALetGoVoiceSoundsOnFor40msOfMixAtEveryFrameRate) {
+    constexpr double fade = 0.04; // s
+    const auto sounding = [] {
+        // Every voice is an OpenAL source, and a fading one still plays.
+        int count = 0;
+        for (ALuint name = 1; name < 4096; ++name) {
+            ALint state = AL_STOPPED;
+            if (alIsSource(name))
+                alGetSourcei(name, AL_SOURCE_STATE, &state);
+            count += state == AL_PLAYING;
+        }
+        return count;
+    };
+    for (const int frozenFrames : {0, 20})
+        for (const double frameRate : {30.0, 60.0, 144.0, 250.0, 500.0, 1000.0, 4000.0}) {
+            SCOPED_TRACE(testing::Message() << frameRate << " frames a second, " << frozenFrames << " frozen");
+            const auto source = Tone(400);
+            Listen();
+            ASSERT_EQ(sounding(), 1);
+            source->Stop();
+            const double stopped = output.Recording().Duration();
+            for (int frame = 0; frame < frozenFrames; ++frame) {
+                RunFrames(1, 0);
+                output.Update();
+            }
+            EXPECT_EQ(sounding(), 1) << "while nothing is mixed";
+            double mixedBefore = 0.0; // by the start of the update
+            while (sounding() > 0 && mixedBefore < 1.0) {
+                mixedBefore = output.Recording().Duration() - stopped;
+                RunFrames(1, 1 / frameRate);
+                output.Update();
+                if (mixedBefore < fade - 1e-6) {
+                    ASSERT_EQ(sounding(), 1) << "stopped " << mixedBefore * 1000 << " ms into the fall";
+                }
+            }
+            EXPECT_LT(mixedBefore, fade + 1 / frameRate + 1e-6) << "and no later than the update after";
+            DestroyNow(source->Owner());
+        }
 }
 
 TEST_F(SoundOutputTest, TheLoudestSourcesGetTheVoicesWhateverTheOthersHold) {

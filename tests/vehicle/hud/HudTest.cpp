@@ -210,30 +210,49 @@ TEST_F(HudTest, AThumbSlidesFromThrottleToBrakeAndFromSideToSide) {
     EXPECT_EQ(inputs.BrakePedal, 0);
 }
 
-// The hitch takes the place of nitrous on a vehicle that has a hitch, and one button both links and lets go.
-TEST_F(HudTest, TheHitchButtonSaysWhatATapDoesNow) {
-    const auto hitch = layout->TrailerLinkSwitch().Source();
-    const auto caption = hitch->handle->Owner().GetComponent<host::Label>();
-    EXPECT_FALSE(hitch->Owner().ActiveSelf());
-
-    Spawn("TowTruck", {50, 0, 0});
-    RunFrames(2);
-    EXPECT_TRUE(hitch->Owner().ActiveSelf());
-    EXPECT_FALSE(layout->NOS().Source()->Owner().ActiveSelf());
-    EXPECT_EQ(caption->Text(), "HITCH");
-
+// The hitch takes the place of nitrous on a vehicle that has a hitch, and shows only while a tap does something.
+TEST_F(HudTest, TheHitchButtonShowsOnlyWhatATapDoes) {
+    const auto shown = [&]() -> std::string {
+        const auto hitch = layout->TrailerLinkSwitch().Source();
+        const auto caption = hitch->handle->Owner().GetComponent<host::Label>();
+        return hitch->Owner().ActiveSelf() ? caption->Text() : "nothing";
+    };
+    const auto tap = [&] {
+        Screen().FeedDown(1, PlaceOf(layout->TrailerLinkSwitch()));
+        RunFrames(2);
+        Screen().ReleaseAll();
+    };
     const float coupling = Tuning("TowTruck").hitch->linkPoint.z - Tuning("Trailer").trailer->joint.Position().z;
-    content::SpawnVehicle("Trailer", {50, 0, coupling});
-    RunSeconds(1);
-    ASSERT_TRUE(car->TrailerLink()->ConnectedTrailer);
-    EXPECT_EQ(caption->Text(), "UNHITCH");
+    EXPECT_EQ(shown(), "nothing") << "on a car without a hitch";
 
-    Screen().FeedDown(1, PlaceOf(layout->TrailerLinkSwitch()));
-    RunFrames(2);
-    Screen().ReleaseAll();
-    EXPECT_LT(RunUntil([&] { return !car->TrailerLink()->ConnectedTrailer; }, 3), 3);
-    RunFrames(1);
-    EXPECT_EQ(caption->Text(), "HITCH");
+    for (const bool manually : {false, true}) {
+        SCOPED_TRACE(manually ? "linked by the driver" : "linked on contact");
+        NewWorld();
+        Settings().useMobileInputs = true;
+        Settings().linkTrailerManually = manually;
+        Spawn("TowTruck", {50, 0, 0});
+        layout = content::AddHud(*VehicleUIController::GetOrCreateGameController())->MobilePresets().front();
+        RunFrames(2);
+        EXPECT_EQ(shown(), "nothing") << "with no trailer near";
+        EXPECT_FALSE(layout->NOS().Source()->Owner().ActiveSelf());
+
+        content::SpawnVehicle("Trailer", {50, 0, coupling});
+        RunSeconds(1);
+        if (manually) {
+            ASSERT_FALSE(car->TrailerLink()->ConnectedTrailer);
+            EXPECT_EQ(shown(), "HITCH");
+            tap();
+            RunSeconds(1);
+        }
+        ASSERT_TRUE(car->TrailerLink()->ConnectedTrailer);
+        EXPECT_EQ(shown(), "UNHITCH");
+
+        tap();
+        EXPECT_EQ(shown(), "nothing") << "while the stands come down";
+        EXPECT_LT(RunUntil([&] { return !car->TrailerLink()->ConnectedTrailer; }, 3), 3);
+        RunFrames(1);
+        EXPECT_EQ(shown(), "nothing") << "until the hitches have moved apart";
+    }
 }
 
 TEST_F(HudTest, AStickFeedsTwoInputsButNoButton) {

@@ -11,8 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace Trevant {
 
 namespace {
@@ -41,23 +39,21 @@ bool IsInputBound(const std::string& name) {
 
 } // namespace
 
+// The rules of each section are those that `DescribeProblem` words; the input map's rule is the one it leaves out.
 bool SettingsProblemsSheet::HasGeneralProblems() const {
     if (!IsSheetValid())
         return false;
-    return !IsInputBound(settings->engineStartSwitchInput) || settings->vehiclesLayer == 0 ||
-           settings->vehicleWheelsLayer == 0 || settings->vehicleWheelsLayer == settings->vehiclesLayer;
+    return !IsInputBound(settings->engineStartSwitchInput) ||
+           !DescribeProblem(SettingsEditorFoldout::General, *settings).empty();
 }
 
 bool SettingsProblemsSheet::HasPlayerInputsProblems() const {
     const ToolkitSettings* held = ToolkitSettings::Instance().Get();
-    if (!held)
-        return false;
+    return held && !DescribeProblem(SettingsEditorFoldout::PlayerInputs, *held).empty();
+}
 
-    std::array<std::string_view, 21> names;
-    std::ranges::transform(PlayerInputNames(*held), names.begin(),
-                           &std::pair<std::string_view, std::string_view>::second);
-    std::ranges::sort(names);
-    return std::ranges::adjacent_find(names) != std::end(names);
+bool SettingsProblemsSheet::HasVFXProblems() const {
+    return IsSheetValid() && !DescribeProblem(SettingsEditorFoldout::VFX, *settings).empty();
 }
 
 std::array<std::pair<std::string_view, std::string_view>, 21>
@@ -114,17 +110,6 @@ std::string SettingsProblemsSheet::DescribeProblem(SettingsEditorFoldout foldout
     default:
         return {};
     }
-}
-
-bool SettingsProblemsSheet::HasVFXProblems() const {
-    if (!IsSheetValid())
-        return false;
-    if (settings->useParticleSystems && settings->exhaustFlame) {
-        const bool usesMaterial = settings->NOSFlameOverrideMode == VFXOverrideMode::Material;
-        if (usesMaterial ? !settings->NOSFlameMaterial : !settings->NOSFlame)
-            return true;
-    }
-    return settings->useAIPathVisualizer && !settings->pathVisualizerMaterial;
 }
 
 bool SettingsProblemsSheet::SettingsHaveProblems(SettingsEditorFoldout foldout) const {

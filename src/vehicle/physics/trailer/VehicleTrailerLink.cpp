@@ -7,6 +7,8 @@
 #include "host/assets/Fields.h"
 #include "host/physics/SphereCollider.h"
 
+#include <utility>
+
 namespace Trevant::Base {
 
 namespace {
@@ -28,6 +30,17 @@ void VehicleTrailerLink::OnFrame() {
     const auto vehicle = VehicleInstance();
     if (vehicle && vehicle->IsActiveAndEnabled() && vehicle->Inputs().TrailerLinkSwitchWasPressed)
         switchWasPressed = true;
+}
+
+// Trailers run before the link in each physics step, so they have had their turn.
+void VehicleTrailerLink::OnPhysicsStep() {
+    switchWasPressed = false;
+    trailerWaits = std::exchange(trailerWaitedThisStep, false);
+}
+
+void VehicleTrailerLink::OnDisable() {
+    switchWasPressed = false;
+    trailerWaits = trailerWaitedThisStep = false;
 }
 
 void VehicleTrailerLink::SetLinkPoint(const host::Vector3& point) {

@@ -29,6 +29,11 @@ public:
 
     /// True in exactly one physics step for each press of the driver's trailer switch, whatever the frame rate.
     bool SwitchWasPressed() const { return switchWasPressed; }
+    /// True while a free trailer's coupling lies within reach and waits for the switch to link it, as it does when
+    /// trailers link only on the driver's word. Read from the physics step before, so it is steady over a frame.
+    bool TrailerWaits() const { return trailerWaits; }
+    /// Told by a trailer in each physics step in which it found this link and did not link.
+    void TrailerWaitedThisStep() { trailerWaitedThisStep = true; }
 
     host::Ref<host::SphereCollider> GetTrailerDetector();
     /// None when there is one already.
@@ -41,14 +46,16 @@ public:
 
 private:
     void OnFrame() override;
-    void OnPhysicsStep() override { switchWasPressed = false; } // the trailers have had their turn
-    void OnDisable() override { switchWasPressed = false; }
+    void OnPhysicsStep() override;
+    void OnDisable() override;
 
     host::Ref<host::Transform> ChassisTransform();
 
     host::Vector3 linkPoint;  // m
     float linkRadius = 0.25f; // within which a coupling is caught, m
     bool switchWasPressed = false;
+    bool trailerWaits = false;
+    bool trailerWaitedThisStep = false;
 };
 
 } // namespace Trevant::Base

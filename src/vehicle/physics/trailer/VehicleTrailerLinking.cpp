@@ -52,6 +52,8 @@ void VehicleTrailer::Linking() {
     const bool waitsForDriver = Settings()->linkTrailerManually && !candidate.IsAI() && !candidate.IsTrailer();
     if (!waitsForDriver || link->SwitchWasPressed())
         LinkTo(*link);
+    else
+        link->TrailerWaitedThisStep();
 }
 
 /// The joint is made wherever the coupling was caught, and then draws it on to the hitch.
