@@ -174,6 +174,22 @@ TEST_F(ToolkitSettingsTest, ProblemsAreFoundInTheirOwnSection) {
     }
 }
 
+// The input names are checked on the held settings, whatever the sheet is bound to, and the message says which clash.
+TEST_F(ToolkitSettingsTest, AClashOfInputNamesIsToldWhateverTheSheetIsBoundTo) {
+    const auto other = host::Create<ToolkitSettings>();
+    Load(*other, host::WriteJson(Settings()));
+    const auto registry = Make<VehicleManager>();
+    Settings().trailerLinkSwitchInput = Settings().handbrakeInput;
+    for (const auto& sheet : {ToolkitSettings::ProblemsSheet(), ToolkitSettings::ProblemsSheet(other)}) {
+        registry->SetEnabled(true);
+        EXPECT_TRUE(sheet.DisableToolkitBehaviourOnProblems(SettingsEditorFoldout::PlayerInputs, *registry));
+        EXPECT_FALSE(registry->Enabled());
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(R"("trailerLinkSwitchInput" must name another input than "handbrakeInput")"),
+                                HasSubstr("Panel's PlayerInputs foldout")));
+    }
+}
+
 TEST_F(ToolkitSettingsTest, MissingInputsAreAGeneralProblem) {
     Settings().engineStartSwitchInput = "Crank";
     EXPECT_TRUE(Settings().Problems().HasGeneralProblems());

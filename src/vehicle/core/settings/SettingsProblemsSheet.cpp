@@ -130,8 +130,11 @@ bool SettingsProblemsSheet::DisableToolkitBehaviourOnProblems(SettingsEditorFold
     if (!SettingsHaveProblems(foldout))
         return false;
 
-    // The section is a panel of an editor that the game has not; say first what to change in which file.
-    const std::string problem = settings ? DescribeProblem(foldout, *settings) : std::string();
+    // The section is a panel of an editor that the game has not; say first what to change in which file. The input
+    // names are those of the held settings, as their check reads, whichever asset the sheet is bound to.
+    const ToolkitSettings* checked =
+        foldout == SettingsEditorFoldout::PlayerInputs ? ToolkitSettings::Instance().Get() : settings.Get();
+    const std::string problem = checked ? DescribeProblem(foldout, *checked) : std::string();
     if (!problem.empty())
         ToolkitDebug::Error(fmt::format("{}.json: {}", ToolkitSettings::AssetPath, problem));
     else if (!InputsManager::DataAssetExists())
