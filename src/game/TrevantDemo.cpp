@@ -72,12 +72,13 @@ void TrevantDemo::OnFirstFrame() {
     Manager()->autoRefreshPlayer = false;
     for (const auto& vehicle : Manager()->ActiveVehicles()) {
         if (vehicle && !vehicle->IsAI())
-            choices.push_back(vehicle);
+            activeVehicles.push_back(vehicle);
     }
-    if (choices.empty() && followAI)
-        choices = Manager()->AIVehicles();
+    if (activeVehicles.empty() && followAI)
+        aiVehicles = Manager()->AIVehicles();
+    vehiclesCount = static_cast<int>(Choices().size());
     // The count itself is allowed: the index is only used after the next step, which wraps it.
-    playerVehicleIndex = Utility::Clamp(playerVehicleIndexAtStart, 0, VehiclesCount());
+    playerVehicleIndex = Utility::Clamp(playerVehicleIndexAtStart, 0, vehiclesCount);
     ShowKeys();
 }
 
@@ -89,11 +90,11 @@ void TrevantDemo::ShowKeys() {
 }
 
 bool TrevantDemo::CanSwitch() {
-    return !HasInternalErrors() && IsSetupDone() && VehiclesCount() > 1 && Manager();
+    return !HasInternalErrors() && IsSetupDone() && vehiclesCount > 1 && Manager();
 }
 
 bool TrevantDemo::IsThere(int index) const {
-    const auto& vehicle = choices[static_cast<std::size_t>(index)];
+    const auto& vehicle = Choices()[static_cast<std::size_t>(index)];
     return vehicle && vehicle->IsActiveAndEnabled();
 }
 
@@ -114,7 +115,7 @@ void TrevantDemo::Step(int by) {
     if (!CanSwitch())
         return;
 
-    const int count = VehiclesCount();
+    const int count = vehiclesCount;
     const auto wrapped = [count](int index) { return (index % count + count) % count; };
     // A vehicle that has gone leaves a gap in the round, which the step passes over in its own direction.
     const int direction = by < 0 ? -1 : 1;
@@ -125,7 +126,7 @@ void TrevantDemo::Step(int by) {
         return;
 
     playerVehicleIndex = index;
-    Manager()->SetPlayerTarget(choices[static_cast<std::size_t>(index)]);
+    Manager()->SetPlayerTarget(Choices()[static_cast<std::size_t>(index)]);
     Manager()->RefreshPlayer();
 }
 

@@ -33,13 +33,16 @@ private:
     void ShowKeys();
     /// Whether there is more than one vehicle to switch between.
     bool CanSwitch();
-    int VehiclesCount() const { return static_cast<int>(choices.size()); }
+    /// The vehicles to step through: those without AI or, with none, the AI vehicles that were there at the start.
+    const VehicleManager::Vehicles& Choices() const { return activeVehicles.empty() ? aiVehicles : activeVehicles; }
     /// Whether the choice at an index is there to be driven.
     bool IsThere(int index) const;
 
-    // Those without AI at the start or, with none and `followAI`, the AI vehicles then. Their number is the round that
-    // the index wraps in, whatever has gone since.
-    VehicleManager::Vehicles choices;
+    VehicleManager::Vehicles activeVehicles; // those without AI at the start
+    // The AI vehicles at the start, taken only when there are no others and `followAI` is set. The choices' number is
+    // the round that the index wraps in, whatever has gone since.
+    VehicleManager::Vehicles aiVehicles;
+    int vehiclesCount = 0;
     int playerVehicleIndex = 0;
 };
 
