@@ -12,10 +12,18 @@ namespace content {
 
 namespace {
 
-constexpr float warning = 2.5f;    // s of driving that the box reaches ahead
+// A traffic car's rays reach a few metres, and the box's far end sweeps across the road at the vehicle's speed, so
+// a car may meet it too close to stop short of it. It then stands inside the box, where its rays see nothing, and
+// moves off at a crawl: the box reaches far enough ahead for it to clear the way even so.
+constexpr float warning = 6.0f;    // s of driving that the box reaches ahead
 constexpr float slowestSpeed = 10; // km/h; a slower vehicle waits its turn like the traffic
 constexpr float bottom = 0.3f;     // m above the vehicle's ground, under the traffic's rays
 constexpr float top = 0.95f;       // m; below the lines along which the traffic looks out for the player
+// A car closes on what its rays meet until they are a metre short of it, and one that turns in at a slant leads
+// with a corner, which comes nearer than its rays do; the box stands off each flank by this much so that the car
+// stops clear of the vehicle's side, at the edge of the road rather than in its lane. Not so far that it reaches
+// the rays of the oncoming lane.
+constexpr float margin = 2.0f; // m
 
 } // namespace
 
@@ -52,11 +60,12 @@ void WayAhead::OnPhysicsStep() {
     if (!shows)
         return;
 
+    // From the tail, so that a car that waits beside the vehicle as it goes by keeps off its flank too.
     const host::Bounds& bounds = vehicle->Bounds();
-    const float length = ahead * warning;
-    box->SetSize({bounds.extents.x * 2, top - bottom, length});
+    const float length = bounds.Size().z + ahead * warning;
+    box->SetSize({bounds.Size().x + 2 * margin, top - bottom, length});
     box->Transform().SetPositionAndRotation(
-        transform.TransformPoint({bounds.center.x, bounds.Min().y + (bottom + top) / 2, bounds.Max().z + length / 2}),
+        transform.TransformPoint({bounds.center.x, bounds.Min().y + (bottom + top) / 2, bounds.Min().z + length / 2}),
         transform.Rotation());
 }
 
