@@ -51,16 +51,18 @@ float Gap(const host::Transform& one, const host::Bounds& oneBox, const host::Tr
 
 enum class Turn { Left, Right };
 
-class WayAheadTest : public RoadsTest, public testing::WithParamInterface<std::tuple<Turn, float>> {
+class WayAheadTest : public RoadsTest {
 protected:
     WayAheadTest() { content::Prepare(); }
 };
+
+class WayAheadMomentTest : public WayAheadTest, public testing::WithParamInterface<std::tuple<Turn, float>> {};
 
 // A car comes up the road from the south to turn into the road that the player crosses the junction on: to the right,
 // into the player's own lane, or to the left, across it. The player comes by at a range of moments: from one at which
 // the car would have hit the player's flank as it pulled out, to one at which it has long turned. A car that waits
 // for the player stands clear of its side.
-TEST_P(WayAheadTest, ATrafficCarWaitsForThePlayerToCrossRatherThanDriveIntoItsSide) {
+TEST_P(WayAheadMomentTest, ATrafficCarWaitsForThePlayerToCrossRatherThanDriveIntoItsSide) {
     const auto [turn, start] = GetParam();
     const Way south = AddArm(Vector3::back);
     AddArm(turn == Turn::Left ? Vector3::left : Vector3::right);
@@ -99,11 +101,33 @@ TEST_P(WayAheadTest, ATrafficCarWaitsForThePlayerToCrossRatherThanDriveIntoItsSi
     EXPECT_LT(RunUntil(away, 10), 10) << "and then it goes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, WayAheadTest,
+INSTANTIATE_TEST_SUITE_P(Moments, WayAheadMomentTest,
                          testing::Combine(testing::Values(Turn::Left, Turn::Right), testing::Range(120.f, 190.f, 1.f)),
                          [](const auto& info) {
                              const bool left = std::get<Turn>(info.param) == Turn::Left;
                              return fmt::format("{}At{}m", left ? "Left" : "Right", std::get<float>(info.param));
                          });
+
+// Traffic that has the green crosses before a player who has the red, rather than stand in the crossing for it; a
+// trigger of any other kind on the way does not end the box.
+TEST_F(WayAheadTest, EndsAtARedSignalsStopLine) {
+    const auto zone = AddBox("Zone", {20, 1, -2.5f}, {1, 2, 3});
+    const auto stop = AddBox("Stop", {40, 1, -2.5f}, {0.5f, 2, 3});
+    zone->SetTrigger(true);
+    stop->SetTrigger(true);
+
+    Trevant::VehicleManager::GetOrCreateInstance();
+    const auto player = content::SpawnVehicle("Coupe", {0, 0, -2.5f}, 90);
+    content::AddWayAhead(player->Owner());
+    player->Owner().AddComponent<SteadyDriver>();
+    RunSeconds(1);
+    const auto box = host::Scene::Find(player->Owner().Name() + " way ahead")->GetComponent<host::BoxCollider>();
+    const auto farEnd = [&] { return box->Transform().Position().x + box->Size().z / 2; };
+    EXPECT_NEAR(farEnd(), 39.75f, 0.05f);
+    stop->Owner().SetActive(false);
+    RunFrames(1);
+    const float nose = player->Transform().TransformPoint({0, 0, player->Bounds().Max().z}).x;
+    EXPECT_NEAR(farEnd() - nose, 6 * crossingSpeed / 3.6f, 0.5f) << "on the green";
+}
 
 } // namespace

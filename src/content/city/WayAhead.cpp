@@ -5,8 +5,14 @@
 
 #include "utilities/Utility.h"
 
+#include "city/traffic/TrafficLight.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/Collider.h"
+#include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
+
+#include <array>
+#include <span>
 
 namespace content {
 
@@ -24,6 +30,18 @@ constexpr float top = 0.95f;       // m; below the lines along which the traffic
 // stops clear of the vehicle's side, at the edge of the road rather than in its lane. Not so far that it reaches
 // the rays of the oncoming lane.
 constexpr float margin = 2.0f; // m
+
+/// How far the road runs from a point before a red signal's stop line, up to `reach`. The traffic that has the green
+/// then crosses before a vehicle that will stop there, rather than wait for it in the middle of the crossing.
+float ToStopLine(host::Vector3 from, host::Vector3 forward, float reach) {
+    std::array<host::RaycastHit, 16> hits; // a queue may stand before the line
+    const int count =
+        host::Physics::RaycastAll({from, forward, reach, host::LayerMask::All(), host::Triggers::Include}, hits);
+    for (const host::RaycastHit& hit : std::span(hits).first(count))
+        if (hit.collider->Owner().Name() == Carvik::TrafficLight::stopName)
+            return hit.distance;
+    return reach;
+}
 
 } // namespace
 
@@ -62,11 +80,12 @@ void WayAhead::OnPhysicsStep() {
 
     // From the tail, so that a car that waits beside the vehicle as it goes by keeps off its flank too.
     const host::Bounds& bounds = vehicle->Bounds();
-    const float length = bounds.Size().z + ahead * warning;
+    const float height = bounds.Min().y + (bottom + top) / 2;
+    const host::Vector3 nose = transform.TransformPoint({bounds.center.x, height, bounds.Max().z});
+    const float length = bounds.Size().z + ToStopLine(nose, transform.Forward(), ahead * warning);
     box->SetSize({bounds.Size().x + 2 * margin, top - bottom, length});
     box->Transform().SetPositionAndRotation(
-        transform.TransformPoint({bounds.center.x, bounds.Min().y + (bottom + top) / 2, bounds.Min().z + length / 2}),
-        transform.Rotation());
+        transform.TransformPoint({bounds.center.x, height, bounds.Min().z + length / 2}), transform.Rotation());
 }
 
 void AddWayAhead(host::SceneObject& vehicle) {
