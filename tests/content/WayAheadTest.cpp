@@ -60,8 +60,8 @@ class WayAheadMomentTest : public WayAheadTest, public testing::WithParamInterfa
 
 // A car comes up the road from the south to turn into the road that the player crosses the junction on: to the right,
 // into the player's own lane, or to the left, across it. The player comes by at a range of moments: from one at which
-// the car would have hit the player's flank as it pulled out, to one at which it has long turned. A car that waits
-// for the player stands clear of its side.
+// the car would have hit the player's flank as it pulled out, to one at which it turns before the player comes. A car
+// that waits for the player stands clear of its side.
 TEST_P(WayAheadMomentTest, ATrafficCarWaitsForThePlayerToCrossRatherThanDriveIntoItsSide) {
     const auto [turn, start] = GetParam();
     const Way south = AddArm(Vector3::back);
@@ -97,12 +97,13 @@ TEST_P(WayAheadMomentTest, ATrafficCarWaitsForThePlayerToCrossRatherThanDriveInt
         30);
     EXPECT_THAT(driver->sideHits, testing::IsEmpty());
     EXPECT_GT(nearest, 0.75f);
+    host::DestroyNow(player->Owner()); // it has driven on
     const auto away = [&] { return std::abs(car->Transform().Position().x) > 30; };
     EXPECT_LT(RunUntil(away, 10), 10) << "and then it goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, WayAheadMomentTest,
-                         testing::Combine(testing::Values(Turn::Left, Turn::Right), testing::Range(120.f, 190.f, 1.f)),
+                         testing::Combine(testing::Values(Turn::Left, Turn::Right), testing::Range(100.f, 190.f, 1.f)),
                          [](const auto& info) {
                              const bool left = std::get<Turn>(info.param) == Turn::Left;
                              return fmt::format("{}At{}m", left ? "Left" : "Right", std::get<float>(info.param));
