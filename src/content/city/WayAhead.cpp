@@ -6,6 +6,7 @@
 #include "utilities/Utility.h"
 
 #include "city/traffic/TrafficLight.h"
+
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Physics.h"
