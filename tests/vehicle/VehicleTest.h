@@ -47,9 +47,6 @@ protected:
     /// Drives `car` at 36 km/h at a post that its right front corner clips by 0.2 m, and on at a part throttle, and
     /// expects it to meet the post and yet run on 10 m past it at 20 km/h within 10 s.
     void ClipAPostAndDriveOn();
-    /// Why a post still holds a car: its body's solid is a box, whose corner catches. A solid of cut corners glanced
-    /// off, but bounced on its roof when built for 64-bit Arm, where a box lies still.
-    static constexpr const char* boxBodyCatchesPosts = "the body's solid is a box, whose corner catches a post";
     /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
     void BurnOut();
 

@@ -1,5 +1,6 @@
 #include "content/vehicles/Vehicles.h"
 
+#include "content/meshes/MeshBuilder.h"
 #include "content/meshes/Models.h"
 #include "content/vehicles/CameraPivots.h"
 #include "content/vehicles/Cockpit.h"
@@ -17,6 +18,7 @@
 
 #include "host/graphics/MeshRenderer.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/MeshCollider.h"
 #include "host/scene/Scene.h"
 
 #include <fmt/format.h>
@@ -43,10 +45,37 @@ void AddBox(host::Transform& object, float width, float length, float bottom, fl
     box->SetSize({width, top - bottom, length});
 }
 
+/// The body's solid: a box whose upright corners are cut off, so that a corner that clips a post or another car glances
+/// off it rather than catching on it, and the vehicle drives on. Each cut takes a sixth of the width, as a rounded nose
+/// does: a post that overlaps the side by less than that meets the cut, where a narrower cut would let it take the flat
+/// of the nose and wrap round it. A wider one swings a car that is struck square on the nose so far that the next blow
+/// lands on its flank. Its bounds, and so its inertia, are the box's.
+void AddHull(host::Transform& object, const BodyTuning& body) {
+    const float x = body.width / 2;
+    const float z = body.length / 2;
+    const float cut = std::min(body.width, body.length) / 6;
+    const PartModel hull = SharedParts::Next([&] {
+        MeshBuilder shape;
+        shape.Extrusion({{-x + cut, body.height, z},
+                         {x - cut, body.height, z},
+                         {x, body.height, z - cut},
+                         {x, body.height, -z + cut},
+                         {x - cut, body.height, -z},
+                         {-x + cut, body.height, -z},
+                         {-x, body.height, -z + cut},
+                         {-x, body.height, z - cut}},
+                        Vector3::down * (body.height - body.groundClearance));
+        return PartModel{shape.Build("Hull"), {}};
+    });
+    const auto collider = object.Owner().AddComponent<host::MeshCollider>();
+    collider->SetConvex(true);
+    collider->SetMesh(hull.mesh);
+}
+
 BodyModel AddChassis(const VehicleTuning& tuning, Vehicle& vehicle) {
     host::Transform& object = AddChild("Chassis", vehicle.Transform());
     const BodyModel model = AddBodyModel(tuning, object);
-    AddBox(object, tuning.body.width, tuning.body.length, tuning.body.groundClearance, tuning.body.height);
+    AddHull(object, tuning.body);
 
     const auto chassis = object.Owner().AddComponent<VehicleChassis>();
     vehicle.SetChassis(chassis);

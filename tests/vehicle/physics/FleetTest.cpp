@@ -87,7 +87,6 @@ TEST_P(FleetTest, StopsHarderTheFurtherTheBrakeTriggerIsPulled) {
 // A corner that clips a post glances off it, so that the vehicle drives on rather than hang on the post until it backs
 // away.
 TEST_P(FleetTest, DrivesOnAfterClippingAPost) {
-    GTEST_SKIP() << boxBodyCatchesPosts;
     SpawnIt();
     ClipAPostAndDriveOn();
 }

@@ -2,6 +2,9 @@
 
 #include "content/vehicles/VehicleTuning.h"
 
+#include "host/input/Devices.h"
+#include "host/physics/BoxCollider.h"
+
 using namespace Trevant::Core;
 using testing::AllOf;
 using testing::Ge;
@@ -175,6 +178,29 @@ TEST_F(PowertrainTest, LaunchControlHoldsTheRevsUntilTheCarMoves) {
     Release(Key::LeftCtrl);
     RunSeconds(1);
     EXPECT_FALSE(stats.isLaunchControlActive);
+}
+
+// Nose to a wall, an automatic under the throttle runs its engine up, as a torque converter lets it, rather than sit at
+// idle; backed off the wall, it pulls away as before.
+TEST_F(PowertrainTest, AutomaticHeldByAWallRunsItsEngineUpAndStillPullsAway) {
+    for (const char* name : {"Coupe", "Hatchback", "PoliceCar", "TowTruck"}) {
+        SCOPED_TRACE(name);
+        NewWorld();
+        Spawn(name);
+        StartEngine();
+        const auto wall = Make<host::BoxCollider>("Wall");
+        wall->SetSize({10, 3, 1});
+        wall->Transform().SetPosition({0, 1.5f, car->Bounds().Max().z + 0.52f});
+        const float idle = car->Stats().engineRPM;
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        pad.Feed(host::GamepadControl::RightTrigger, 0.6f);
+        RunSeconds(3);
+        EXPECT_GT(car->Stats().engineRPM, idle * 1.8f);
+        EXPECT_LT(std::abs(Speed()), 0.5f);
+
+        wall->Owner().SetActive(false);
+        EXPECT_LT(RunUntil([&] { return Speed() > 20; }, 10), 6);
+    }
 }
 
 TEST_F(PowertrainTest, ElectricSaloonRechargesUnderBraking) {

@@ -185,7 +185,6 @@ TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
 
 // The loaded truck that clips a post glances off it and drives on.
 TEST_F(TrailerTest, TruckDrivesOnAfterClippingAPostWithTheTrailerOn) {
-    GTEST_SKIP() << boxBodyCatchesPosts;
     SpawnTruckAndTrailer();
     ClipAPostAndDriveOn();
     EXPECT_TRUE(IsLinked());

@@ -97,11 +97,37 @@ bool CompleteContact(btManifoldPoint& point, const btCollisionObjectWrapper* fir
     return true;
 }
 
+/// Bullet's pair of convex shapes, told to look for the axis among their faces and edges.
+class FacesAlgorithm final : public btConvexConvexAlgorithm {
+public:
+    using btConvexConvexAlgorithm::btConvexConvexAlgorithm;
+
+    void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
+                          const btDispatcherInfo& info, btManifoldResult* result) override {
+        btDispatcherInfo byFaces = info;
+        byFaces.m_enableSatConvex = true;
+        btConvexConvexAlgorithm::processCollision(first, second, byFaces, result);
+    }
+};
+
 } // namespace
+
+btCollisionAlgorithm* FacesCollision::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                               const btCollisionObjectWrapper* first,
+                                                               const btCollisionObjectWrapper* second) {
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(FacesAlgorithm));
+    return new (memory) FacesAlgorithm(info.m_manifold, info, first, second, m_pdSolver, m_numPerturbationIterations,
+                                       m_minimumPointsPerturbationThreshold);
+}
 
 DynamicsParts::DynamicsParts() : configuration(PoolSizes()), dispatcher(&configuration) {
     // One point for each step would let a car pivot into a wall of triangles before the next one was found.
-    configuration.setConvexConvexMultipointIterations();
+    configuration.setConvexConvexMultipointIterations(multipointIterations, multipointIterations);
+    // Two boxes have a finder of their own.
+    for (const auto& [first, second] : {std::pair{CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
+                                        {CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                        {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}})
+        dispatcher.registerCollisionCreateFunc(first, second, &faces);
 }
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {

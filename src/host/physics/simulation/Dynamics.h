@@ -3,17 +3,39 @@
 #include "host/physics/simulation/Fixture.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 namespace host::simulation {
 
+/// Finds where two solids with flat faces, boxes and hulls, touch by testing their faces and edges for the axis of
+/// least overlap, and clipping the faces that meet along it. Bullet's own approach, by iteration, is centimetres off on
+/// a large box and turns on the last bits of the arithmetic, so that a hull lying on a slab rose and fell, and did so
+/// differently on another processor. Round shapes and triangles are left to the iteration.
+struct FacesCollision final : btConvexConvexAlgorithm::CreateFunc {
+    /// A pair whose faces are not known, such as a hull too flat to have any, is left to the iteration, with the
+    /// world's extra points.
+    FacesCollision(btConvexPenetrationDepthSolver& depths, int iterations) : CreateFunc(&depths) {
+        m_numPerturbationIterations = m_minimumPointsPerturbationThreshold = iterations;
+    }
+
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* first,
+                                                   const btCollisionObjectWrapper* second) override;
+};
+
 /// What Bullet's world is made of, and must outlive it.
 struct DynamicsParts {
+    static constexpr int multipointIterations = 3; // a convex pair is tried at so many tilts while it has fewer points
+
     DynamicsParts();
 
     btDefaultCollisionConfiguration configuration;
+    btGjkEpaPenetrationDepthSolver depths;
+    FacesCollision faces{depths, multipointIterations};
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -48,6 +48,8 @@ public:
         for (const Vector3& vertex : mesh->Vertices())
             hull->addPoint(ToBullet(vertex) * scale, false);
         hull->recalcLocalAabb();
+        // Its faces and edges, by which it finds where it touches a box or another hull.
+        hull->initializePolyhedralFeatures();
     }
 
     btCollisionShape& Native() override { return hull ? *hull : static_cast<btCollisionShape&>(triangles); }

@@ -14,7 +14,10 @@ namespace {
 
 class Box final : public Shape {
 public:
-    explicit Box(const btVector3& halfSize) : extents(halfSize), native(halfSize) {}
+    explicit Box(const btVector3& halfSize) : extents(halfSize), native(halfSize) {
+        // Its faces and edges, by which a hull finds where it touches the box.
+        native.initializePolyhedralFeatures();
+    }
 
     btCollisionShape& Native() override { return native; }
     btScalar Volume() const override { return 8 * extents.x() * extents.y() * extents.z(); }

@@ -22,6 +22,7 @@ private:
     void ApplyOverrides();
     void ProcessPedals();
     void ProcessClutch();
+    bool PullsAway() const;
     float MovingOffClutch() const;
 };
 
