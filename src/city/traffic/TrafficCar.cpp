@@ -1,6 +1,7 @@
 #include "city/traffic/TrafficCar.h"
 
 #include "city/traffic/CarvikWaypointsContainer.h"
+#include "city/traffic/TrafficLight.h"
 #include "city/traffic/TrafficSystem.h"
 
 #include "host/physics/Physics.h"
@@ -204,7 +205,7 @@ host::RaycastHit TrafficCar::CastSensorRays() {
 }
 
 void TrafficCar::TakeStatusFrom(const host::Transform& obstacle) {
-    if (obstacle.Name() == "Stop") {
+    if (obstacle.Name() == TrafficLight::stopName) {
         status = StatusCar::stoppedAtTrafficLights;
     } else if (const auto ahead = obstacle.GetComponent<TrafficCar>()) {
         const bool hasReason = ahead->status == StatusCar::waitingForAnotherVehicleToPass ||

@@ -4,6 +4,8 @@
 
 #include "utilities/Utility.h"
 
+#include "city/traffic/TrafficLight.h"
+
 #include "host/assets/Fields.h"
 #include "host/physics/Collider.h"
 #include "host/physics/RigidBody.h"
@@ -17,20 +19,19 @@ namespace content {
 
 namespace {
 
-constexpr float queueGap = 3;                       // m
-constexpr float deceleration = 4;                   // that the driver plans on, m/s²
-constexpr float stoppingPedal = 0.7f;               // brakes harder than that
-constexpr float standingSpeed = 5;                  // km/h
-constexpr float bumperHeight = 0.6f;                // m
-constexpr float standoffPatience = 4;               // s before anything else, which may be waiting for this driver
-constexpr float sameWayAngle = 45;                  // degrees
-constexpr float passingRoom = 0.6f;                 // m between the sides
-constexpr float passingSpeed = 25;                  // km/h
-constexpr float signalGap = 1;                      // m short of a signal's stop line
-constexpr std::string_view signalStopName = "Stop"; // of the box that a red signal puts across its lane
-constexpr float pullingOutRoom = 5;                 // m ahead that a standing driver needs to steer round a body
-constexpr float backingRoom = 20;                   // m; farther than a driver backs away from a body to go round it
-constexpr float lookingAside = 8;                   // m ahead of the nose, where the driver aims while alongside
+constexpr float queueGap = 3;         // m
+constexpr float deceleration = 4;     // that the driver plans on, m/s²
+constexpr float stoppingPedal = 0.7f; // brakes harder than that
+constexpr float standingSpeed = 5;    // km/h
+constexpr float bumperHeight = 0.6f;  // m
+constexpr float standoffPatience = 4; // s before anything else, which may be waiting for this driver
+constexpr float sameWayAngle = 45;    // degrees
+constexpr float passingRoom = 0.6f;   // m between the sides
+constexpr float passingSpeed = 25;    // km/h
+constexpr float signalGap = 1;        // m short of a signal's stop line
+constexpr float pullingOutRoom = 5;   // m ahead that a standing driver needs to steer round a body
+constexpr float backingRoom = 20;     // m; farther than a driver backs away from a body to go round it
+constexpr float lookingAside = 8;     // m ahead of the nose, where the driver aims while alongside
 
 /// From the bumper, for closing in at a speed whose square this is, m.
 float StoppingGap(float closingSquared) {
@@ -133,7 +134,7 @@ bool RouteDriver::SignalInTheWay() {
                                    Transform().Forward(), reach, obstaclesLayerMask, host::Triggers::Include},
                                   hits);
     return std::ranges::any_of(std::span(hits).first(count), [](const host::RaycastHit& hit) {
-        return hit.collider->Owner().Name() == signalStopName;
+        return hit.collider->Owner().Name() == Carvik::TrafficLight::stopName;
     });
 }
 

@@ -194,7 +194,8 @@ Ref<SceneObject> MakeSignalHead(Hand hand, const StreetMaterials& materials) {
     });
 
     constexpr Vector3 stopSize{3.0f, 2.0f, 0.5f};
-    light->StopCollider = AddBox("Stop", *head, hand, {laneOffset, 1.0f, stopSize.z / 2 - stopLine}, stopSize, true);
+    light->StopCollider = AddBox(std::string(Carvik::TrafficLight::stopName), *head, hand,
+                                 {laneOffset, 1.0f, stopSize.z / 2 - stopLine}, stopSize, true);
     light->StopPedestrianCollider =
         AddBox("Pedestrian Stop", *head, hand, {kerbOffset + 2.0f, 1.0f, -(zebraNear + zebraFar) / 2},
                {0.3f, 2.0f, zebraFar - zebraNear}, true);

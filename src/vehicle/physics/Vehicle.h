@@ -419,6 +419,7 @@ private:
     // Gear change.
     bool CanChangeTo(int gear);
     void BeginGearChange(int gear);
+    int GearForTheSpeedNow(int gear);
     void EngageGear(int gear);
     void FinishGearChange();
 

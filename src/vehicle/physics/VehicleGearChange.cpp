@@ -3,6 +3,7 @@
 #include "vehicle/physics/Vehicle.h"
 
 #include "vehicle/audio/SFXSheet.h"
+#include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
 #include "utilities/Utility.h"
@@ -47,6 +48,7 @@ host::Routine Vehicle::ChangeGear(int gear, bool immediate) {
     const bool timed = !immediate && !movingOff;
     if (timed)
         co_await host::Seconds{Transmission()->ClutchOutDelay() + Transmission()->ShiftDelay()};
+    gear = GearForTheSpeedNow(gear);
     EngageGear(gear);
     if (timed)
         co_await host::Seconds{Transmission()->ClutchInDelay()};
@@ -71,6 +73,26 @@ void Vehicle::BeginGearChange(int gear) {
         if (stats.isEngineRunning)
             sfx->GearboxShiftDown();
     }
+}
+
+/// A knock or a hard stop while an automatic's clutch is out for a change up may leave the car slower than the gear it
+/// leaves would keep: taken, the new gear would lug the engine for as long as the shift-down lock holds it, and then be
+/// left one gear at a time with the clutch out for each. The change takes the gear that the speed now calls for
+/// instead. A car that merely loses its wheelspin as the clutch goes out stays well above that.
+int Vehicle::GearForTheSpeedNow(int gear) {
+    const bool automatic = (isAIActive && activeAIBehaviourIndex >= 0) || !Settings()->ManualTransmission();
+    const bool upFromAGear = stats.isChangingGearUp && !stats.isNeutral && !stats.isReversing && gear > 1;
+    // As far below the shift speed as a full throttle holds a gear before changing down.
+    constexpr float heldShare = 0.9f;
+    const float speed = GearboxSpeed();
+    if (!automatic || !upFromAGear || speed >= GearShiftSpeed(gear - 2) * heldShare)
+        return gear;
+    int slower = 0;
+    while (slower + 1 < gear && speed >= Transmission()->GetShiftUpSpeed(1, slower))
+        ++slower;
+    stats.isChangingGearUp = false;
+    stats.isChangingGearDown = slower < stats.currentGear;
+    return slower;
 }
 
 void Vehicle::EngageGear(int gear) {

@@ -4,6 +4,7 @@
 
 #include "host/input/Devices.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/RigidBody.h"
 
 using namespace Trevant::Core;
 using testing::AllOf;
@@ -108,6 +109,23 @@ TEST_F(PowertrainTest, RejectedRequestStopsNothing) {
     RunUntilGear("N", 10);
     car->RequestChangeGear(car->Transmission()->GearsCount());
     EXPECT_LT(RunUntilGear("2", 1), 0.3);
+}
+
+// A knock that takes the speed off while an automatic changes up from second lands it in the gear that the speed calls
+// for, not in third at a crawl, where it would lug the engine and then come down a gear at a time.
+TEST_F(PowertrainTest, KnockedInMidShiftTakesTheGearForItsSpeed) {
+    for (const char* name : {"Coupe", "TowTruck"}) {
+        SCOPED_TRACE(name);
+        NewWorld();
+        Spawn(name);
+        Press(Key::W);
+        ASSERT_LT(RunUntilGear("2", 20), 20);
+        ASSERT_LT(RunUntilGear("N", 20), 20);
+        car->Rigidbody()->SetVelocity(car->Transform().Forward() * 2);
+        ASSERT_LT(RunUntil([&] { return !car->Stats().isChangingGear; }, 1), 1);
+        EXPECT_EQ(car->CurrentGearToString(), "1");
+        Release(Key::W);
+    }
 }
 
 TEST_F(PowertrainTest, ShiftsAgainAfterBeingSwappedOutInMidShift) {
