@@ -13,7 +13,6 @@ constexpr float automaticClutchRate = 50; // 1/s
 constexpr float biteTime = 0.3f;          // s that a moving-off clutch holds closed on wheels that do not turn
 constexpr float slipTime = 1;             // s over which it then slips to its stall share
 constexpr float stallSlip = 0.75f;        // how far a held automatic opens, letting the engine run up
-constexpr float creepRPM = 4;             // of the motor wheels, below which an automatic under the throttle is held
 
 } // namespace
 
@@ -55,10 +54,7 @@ void InputsAccess::UpdateJob::ProcessClutch() {
 
     const bool automaticGearbox = transmission.gearbox == GearboxType::Automatic;
     const bool movingOff = automaticGearbox && inputs.wheelsSpeed < inputs.minimumSpeed * transmission.efficiency;
-    // Pressed to a wall, the wheels jerk a little as the coupling bites, and the car is held all the same: were each
-    // jerk to start the bite again, the engine would surge up and down several times a second.
-    const bool held = movingOff && !stats.isNeutral && inputs.RawFuel > 0 && stats.averageMotorWheelsRPMAbs < creepRPM;
-    inputs.heldTime = held ? inputs.heldTime + deltaTime : 0;
+    inputs.heldTime = movingOff && !stats.isNeutral && PullsAway() ? inputs.heldTime + deltaTime : 0;
     if (movingOff && !stats.isNeutral)
         inputs.Clutch = Utility::Lerp(inputs.Clutch, MovingOffClutch(), deltaTime * automaticClutchRate);
     else if (stats.isNeutral || stats.isChangingGear)
@@ -78,14 +74,14 @@ bool InputsAccess::UpdateJob::PullsAway() const {
 }
 
 float InputsAccess::UpdateJob::MovingOffClutch() const {
-    // The clutch closes as the wheels gather speed, so something has to bite first or they never would. Wheels that
-    // still barely turn are held, by a wall or a post, and an engine's coupling slips, as a torque converter does, so
-    // that it rises above its idle under the throttle instead of being held there. A motor has no idle to be held at.
-    if (inputs.heldTime > biteTime && !stats.isElectric)
-        return Utility::Clamp01((inputs.heldTime - biteTime) / slipTime) * stallSlip;
     const bool rollsTheWrongWay = (stats.averageMotorWheelsRPM >= 0) != (inputs.Direction >= 0);
-    if (rollsTheWrongWay || PullsAway())
+    if (rollsTheWrongWay)
         return 0;
+    // The clutch closes as the wheels gather speed, so something has to bite first or they never would. Wheels that
+    // still do not turn are held, by a wall or a post, and an engine's coupling slips, as a torque converter does, so
+    // that it rises above its idle under the throttle instead of being held there. A motor has no idle to be held at.
+    if (PullsAway())
+        return stats.isElectric ? 0 : Utility::Clamp01((inputs.heldTime - biteTime) / slipTime) * stallSlip;
 
     const float progress = inputs.wheelsSpeed / inputs.minimumSpeed * transmission.efficiency;
     return Utility::Lerp(1 - Utility::Clamp01(progress), 0.0f, progress);
