@@ -221,6 +221,27 @@ TEST_F(PowertrainTest, AutomaticHeldByAWallRunsItsEngineUpAndStillPullsAway) {
     }
 }
 
+// Moving off on a light pedal, the wheels creep for a while before they roll; a clutch that took creeping wheels for
+// held ones would close on them and pull the engine back down to its idle.
+TEST_F(PowertrainTest, AutomaticMovingOffGentlyKeepsItsEngineUp) {
+    for (const char* name : {"Coupe", "Hatchback", "PoliceCar", "TowTruck"}) {
+        SCOPED_TRACE(name);
+        NewWorld();
+        Spawn(name);
+        StartEngine();
+        const float idle = car->Stats().engineRPM;
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        pad.Feed(host::GamepadControl::RightTrigger, 0.3f);
+        ASSERT_LT(RunUntil([&] { return car->Stats().engineRPM > 1.5f * idle; }, 3), 3);
+        float lowest = car->Stats().engineRPM;
+        for (int step = 0; step < 50; ++step) {
+            RunSeconds(0.02);
+            lowest = std::min(lowest, car->Stats().engineRPM);
+        }
+        EXPECT_GT(lowest, 1.3f * idle);
+    }
+}
+
 TEST_F(PowertrainTest, ElectricSaloonRechargesUnderBraking) {
     const auto& stats = Spawn("ElectricSaloon").Stats();
     AccelerateTo(150);
