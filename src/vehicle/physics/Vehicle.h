@@ -401,6 +401,10 @@ private:
     void GearBox();
     void LaunchControl();
     float GearboxSpeed() const;
+    /// Whether an AI behaviour drives, and so chooses the gears.
+    bool ShiftsForTheAI() const { return isAIActive && activeAIBehaviourIndex >= 0; }
+    /// Whether the gearbox chooses its gears itself: for the AI, or with the automatic transmission.
+    bool ShiftsByItself() const;
     /// Up or down a gear when the speed passes a shift speed, scaled by a share of it.
     void AutoGearboxShiftUpDown(float averageSpeed, float upShare = 1, float downShare = 1);
     void ShiftForTheAI(float speed);

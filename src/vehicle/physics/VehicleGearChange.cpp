@@ -3,7 +3,6 @@
 #include "vehicle/physics/Vehicle.h"
 
 #include "vehicle/audio/SFXSheet.h"
-#include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
 #include "utilities/Utility.h"
@@ -80,12 +79,11 @@ void Vehicle::BeginGearChange(int gear) {
 /// left one gear at a time with the clutch out for each. The change takes the gear that the speed now calls for
 /// instead. A car that merely loses its wheelspin as the clutch goes out stays well above that.
 int Vehicle::GearForTheSpeedNow(int gear) {
-    const bool automatic = (isAIActive && activeAIBehaviourIndex >= 0) || !Settings()->ManualTransmission();
     const bool upFromAGear = stats.isChangingGearUp && !stats.isNeutral && !stats.isReversing && gear > 1;
     // As far below the shift speed as a full throttle holds a gear before changing down.
     constexpr float heldShare = 0.9f;
     const float speed = GearboxSpeed();
-    if (!automatic || !upFromAGear || speed >= GearShiftSpeed(gear - 2) * heldShare)
+    if (!ShiftsByItself() || !upFromAGear || speed >= GearShiftSpeed(gear - 2) * heldShare)
         return gear;
     int slower = 0;
     while (slower + 1 < gear && speed >= Transmission()->GetShiftUpSpeed(1, slower))

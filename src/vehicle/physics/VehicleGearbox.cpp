@@ -33,13 +33,17 @@ void Vehicle::GearBox() {
         return;
 
     const float speed = GearboxSpeed();
-    if (isAIActive && activeAIBehaviourIndex >= 0)
+    if (ShiftsForTheAI())
         ShiftForTheAI(speed);
     else if (Settings()->ManualTransmission())
         ShiftManually(speed);
     else
         ShiftAutomatically(speed);
     ServeGearRequest();
+}
+
+bool Vehicle::ShiftsByItself() const {
+    return ShiftsForTheAI() || !Settings()->ManualTransmission();
 }
 
 /// The forward speed in km/h, raised by up to a quarter for wheelspin.
