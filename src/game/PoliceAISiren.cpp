@@ -43,9 +43,11 @@ void PoliceAISiren::Restart() {
 
     const host::Bounds& bounds = vehicle->Bounds();
     const host::Vector3 roof = bounds.center + host::Vector3::up * bounds.extents.y;
+    // Full level out to 15 m, and falling with the distance beyond, as a car's own sounds do. Full out to 50 m, it
+    // sounded nearly the same wherever the patrol was, up to where it stopped being heard at all.
     sirenSources = Utilities::VehicleAudio::NewAudioSources(
         sirenClips, vehicle, "siren",
-        {.localPosition = roof, .minDistance = 50, .maxDistance = 150, .volume = 1, .mixerGroup = sirenClipsMixer});
+        {.localPosition = roof, .minDistance = 15, .maxDistance = 150, .volume = 1, .mixerGroup = sirenClipsMixer});
     SetAwaken(true);
 }
 

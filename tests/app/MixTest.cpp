@@ -121,15 +121,61 @@ private:
     int copies = 0;
 };
 
-/// The level in dB of what one recording holds beyond another, over both channels and some seconds.
-double LevelOf(const Waveform& whole, const Waveform& without, double from, double to) {
-    const auto first = static_cast<std::size_t>(from * whole.sampleRate) * whole.channels;
-    const std::size_t last = std::min(static_cast<std::size_t>(to * whole.sampleRate) * whole.channels,
-                                      std::min(whole.samples.size(), without.samples.size()));
+/// What one recording holds beyond another, over both channels: the share of the mix that the other left out.
+struct Share {
+    std::vector<double> samples; // of full scale
+    int channels = 2;
+    int sampleRate = 44100; // Hz
+};
+
+Share Difference(const Waveform& whole, const Waveform& without) {
+    Share share{.channels = whole.channels, .sampleRate = whole.sampleRate};
+    const std::size_t length = std::min(whole.samples.size(), without.samples.size());
+    for (std::size_t i = 0; i < length; ++i)
+        share.samples.push_back((whole.samples[i] - without.samples[i]) / 32768.0);
+    return share;
+}
+
+/// Its level in dB over some seconds.
+double LevelOf(const Share& share, double from, double to) {
+    const auto first = static_cast<std::size_t>(from * share.sampleRate) * share.channels;
+    const std::size_t last =
+        std::min(static_cast<std::size_t>(to * share.sampleRate) * share.channels, share.samples.size());
     double energy = 0;
     for (std::size_t i = first; i < last; ++i)
-        energy += std::pow((whole.samples[i] - without.samples[i]) / 32768.0, 2);
+        energy += share.samples[i] * share.samples[i];
     return 10 * std::log10(energy / static_cast<double>(last - first) + 1e-12);
+}
+
+double LevelOf(const Waveform& whole, const Waveform& without, double from, double to) {
+    return LevelOf(Difference(whole, without), from, to);
+}
+
+/// Only what lies below a frequency, through a second-order low-pass on each channel.
+Share LowPassed(Share share, double hertz) {
+    const double w = 2 * std::numbers::pi * hertz / share.sampleRate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 - std::cos(w)) / 2 / a0, b1 = 2 * b0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    for (int channel = 0; channel < share.channels; ++channel) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t i = channel; i < share.samples.size(); i += share.channels) {
+            const double x = share.samples[i];
+            const double y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, x);
+            y2 = std::exchange(y1, y);
+            share.samples[i] = y;
+        }
+    }
+    return share;
+}
+
+double PeakOf(const Waveform& sound, double from, double to) {
+    int peak = 0;
+    for (auto i = static_cast<std::size_t>(from * sound.sampleRate) * sound.channels;
+         i < std::min(static_cast<std::size_t>(to * sound.sampleRate) * sound.channels, sound.samples.size()); ++i)
+        peak = std::max(peak, std::abs(int{sound.samples[i]}));
+    return peak / 32768.0;
 }
 
 const std::vector<std::string> engine{"Engine", "Exhaust"};
@@ -141,14 +187,32 @@ TEST_F(MixTest, ACrashIsHeardAgainstTheEngine) {
     const Waveform whole = record({});
     const std::vector<Step> steps = Steps();
     // The crash is where the car loses the most speed from one physics step to the next.
-    const auto crash = std::ranges::max_element(steps.begin() + 1, steps.end(), {},
-                                                [](const Step& step) { return (&step - 1)->speed - step.speed; });
-    const Step& impact = *(crash - 1);
+    const auto hardest = std::ranges::max_element(steps.begin() + 1, steps.end(), {},
+                                                  [](const Step& step) { return (&step - 1)->speed - step.speed; });
+    const Step& impact = *(hardest - 1);
     ASSERT_NEAR(impact.speed, 60, 8);
 
-    const double crashLevel = LevelOf(whole, record({"Effects"}), impact.time, impact.time + 0.5);
-    const double engineLevel = LevelOf(whole, record(engine), impact.time, impact.time + 0.5);
-    EXPECT_GT(crashLevel, engineLevel - 6) << "at " << impact.time << " s";
+    const Share crash = Difference(whole, record({"World"}));
+    const Share engineShare = Difference(whole, record(engine));
+    const double from = impact.time;
+    EXPECT_GT(LevelOf(crash, from, from + 0.5), LevelOf(engineShare, from, from + 0.5) - 6) << "at " << from << " s";
+    // It stands clear of the engine for a tenth of a second, with its weight in the low notes, not as a hiss.
+    for (double time = from; time + 0.02 <= from + 0.1; time += 0.02)
+        EXPECT_GT(LevelOf(crash, time, time + 0.02), LevelOf(engineShare, time, time + 0.02) + 5)
+            << "at " << time << " s";
+    EXPECT_GT(LevelOf(LowPassed(crash, 300), from, from + 0.1), LevelOf(crash, from, from + 0.1) - 5);
+    EXPECT_LT(PeakOf(whole, from, from + 1), 0.95);
+}
+
+TEST_F(MixTest, TheElectricMotorIsHeardAtACruiseAsMuchAsAnEngine) {
+    constexpr double seconds = 15;
+    const auto share = [&](std::string_view script, std::vector<std::string> silenced) {
+        return Difference(Record("proving-ground", script, seconds),
+                          Record("proving-ground", script, seconds, silenced));
+    };
+    const double coupe = LevelOf(share("proving-ground-cruise", engine), 9, seconds);
+    const double motor = LevelOf(share("proving-ground-electric-cruise", {"Motor"}), 9, seconds);
+    EXPECT_NEAR(motor, coupe, 6);
 }
 
 TEST_F(MixTest, TiresSquealAgainstTheEngineForAsLongAsTheCarSlides) {

@@ -6,6 +6,7 @@
 #include "vehicle/IdleDriver.h"
 #include "vehicle/VehicleTest.h"
 
+#include "host/audio/AudioSource.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/physics/RigidBody.h"
 #include "host/ui/Elements.h"
@@ -214,6 +215,30 @@ TEST_F(SirenTest, StaysInertWithoutAnAIOrClips) {
     Fit({});
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("for \"LightBar\" because the `Siren Clips` list is empty!")));
     EXPECT_FALSE(siren->Awaken());
+}
+
+TEST_F(SirenTest, FadesWithTheDistanceAsTheCarsOwnSoundsDo) {
+    Park(1, Driven::ByAI);
+    Fit({OneSecond()});
+    Tap(Key::H);
+    RunFrames(2);
+    const auto source = [&](std::string_view name) {
+        for (const auto& found : host::Scene::FindComponents<host::AudioSource>())
+            if (found->Owner().Name().starts_with(name))
+                return found;
+        ADD_FAILURE() << "no " << name;
+        return host::Ref<host::AudioSource>();
+    };
+    const host::Ref<host::AudioSource> siren = source("siren");
+    const host::Ref<host::AudioSource> engine = source("EngineAccel");
+    ASSERT_TRUE(siren && engine);
+    ASSERT_TRUE(siren->IsPlaying());
+    // Twice or four times as far away, it sounds half or a quarter as loud, as the engine of a car does.
+    for (const auto& [near, far] : {std::pair(18.0f, 72.0f), std::pair(30.0f, 60.0f)}) {
+        const float fall = siren->GainAt(far) / siren->GainAt(near);
+        EXPECT_NEAR(fall, near / far, 0.01) << near << " and " << far << " m";
+        EXPECT_NEAR(fall, engine->GainAt(far) / engine->GainAt(near), 0.01) << near << " and " << far << " m";
+    }
 }
 
 } // namespace

@@ -30,8 +30,10 @@ Sound Thump(double hertz, double decay) {
 /// A body that hits something, with `fragments` pieces of it that buckle and fall within `spread` seconds.
 Sound Impact(double hertz, int fragments, double spread) {
     Sound impact(0.7 + spread);
+    // The frame and the panels give way together: a deep blow that goes on for a moment under the crumpling.
+    const Sound frame = Sound::Noise(0.7).LowPass(hertz * 3).AtLevel().Struck(0.002, 0.15);
     const Sound crumple = Sound::Noise(0.7).Band(hertz * 9, 0.7).AtLevel(0.25).Struck(0.003, 0.12);
-    impact.Add(Thump(hertz, 0.08) * 1.5).Add(Knock(hertz * 5, 0.05)).Add(crumple);
+    impact.Add(Thump(hertz, 0.16) * 1.5).Add(frame * 1.2).Add(Knock(hertz * 5, 0.05)).Add(crumple);
     for (int i = 0; i < fragments; ++i) {
         const double lateness = std::pow(Random::Value(), 2);
         const double pitch = Random::Range(400.0f, 1500.0f) * (1 + 3 * lateness);
@@ -39,7 +41,7 @@ Sound Impact(double hertz, int fragments, double spread) {
         impact.Add(Knock(pitch, decay) * (0.5 * (1.1 - lateness)), lateness * spread);
     }
     // Driven hard, so that the crash carries its weight past the first blow.
-    return impact.Saturated(2).AtPeak(0.9);
+    return impact.Saturated(5).AtPeak(0.9);
 }
 
 /// Fuel that goes off in the exhaust, `count` times within `spread` seconds.
@@ -79,7 +81,7 @@ Sound Wind() {
     const Sound::Course gusts = Sound::Wander(length, 2.5);
     const Sound low = Sound::Noise(length).LowPass(380).HighPass(40).AtLevel();
     const Sound air = low + Sound::Noise(length).Band(1100, 0.7).AtLevel(0.4);
-    return air.Shaped([&](double time) { return 1 + 0.3 * gusts(time); }).AtLevel(0.22);
+    return air.Shaped([&](double time) { return 1 + 0.3 * gusts(time); }).AtLevel(0.16);
 }
 
 Sound ReversingBeep() {
@@ -145,7 +147,9 @@ void WriteEffectSounds() {
     WriteExhaustEffects();
     WriteChargers();
     WriteTransmission();
-    WriteSound("indicator", Clack(1500, 0.008));
+    // The world's group lifts the crashes above the engine; the wind and the indicator, which share it, are made
+    // softer by as much.
+    WriteSound("indicator", Clack(1500, 0.008) * 0.7);
     WriteSound("wind", Wind());
     WriteSound("siren-wail", Siren(4, 4));
     WriteSound("siren-yelp", Siren(0.32, 1.92));

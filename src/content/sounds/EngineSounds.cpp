@@ -98,14 +98,21 @@ Sound Starter(const Voice& voice) {
     return Sound(firing.Duration()).Add(cranking * 0.25).Add(firing * 1.2);
 }
 
-/// The whine of the windings and of the reduction gear, over the rush of the rotor.
-Sound ElectricMotor(double rpm) {
+/// The whine of the windings and of the reduction gear, over the rush of the rotor. Under load the magnets pull
+/// against the current at every pole and the inverter's switching sings above them; as the motor coasts or brakes
+/// the car, the gear and the rotor are left, fainter.
+Sound ElectricMotor(double rpm, bool loaded) {
     const double turns = rpm / 60;
-    const Sound windings = Sound::Tone(loopLength, turns * 4, {0.7, 1, 0.25, 0.3});
-    const Sound gear = Sound::Tone(loopLength, turns * 19);
+    const double haste = rpm / 12000;
+    const Sound poles = Sound::Tone(loopLength, turns * 8, {1, 0.45, 0.3, 0.12});
+    const Sound gear = Sound::Tone(loopLength, turns * 19, {1, 0.2});
+    const Sound switching = Sound::Tone(loopLength, 1750 + 0.05 * rpm, {1, 0, 0.3});
+    const Sound rotor = Sound::Noise(loopLength).Band(turns * 6 + 150, 0.8);
+    const Sound whine = loaded ? poles.AtLevel() + gear.AtLevel(0.5) + switching.AtLevel(0.18 * (1.2 - haste))
+                               : poles.AtLevel(0.2) + gear.AtLevel(0.55);
     const Sound::Course sway = Sound::Wander(loopLength, 9);
-    const Sound whine = (windings + gear * 0.2).Shaped([&](double time) { return 1 + 0.12 * sway(time); });
-    return (whine + Sound::Noise(loopLength).Band(turns * 6, 1.2).AtLevel(0.35)).AtLevel(0.04 + 0.07 * rpm / 12000);
+    const Sound swaying = whine.Shaped([&](double time) { return 1 + 0.12 * sway(time); });
+    return (swaying.AtLevel() + rotor.AtLevel(0.4)).AtLevel((0.16 + 0.1 * haste) * (loaded ? 1 : 0.6));
 }
 
 } // namespace
@@ -118,8 +125,10 @@ void WriteEngineSounds() {
             WriteSound(fmt::format("Engines/{}/Exhaust/exhaust_{}", voice.name, rpm), Exhaust(voice, rpm));
         }
     }
-    for (const int rpm : {2000, 6000, 12000})
-        WriteSound(fmt::format("Engines/Saloon Electric/Engine/engine_{}", rpm), ElectricMotor(rpm));
+    for (const int rpm : {1000, 3000, 6000, 9000, 13000}) {
+        WriteSound(fmt::format("Engines/Saloon Electric/Engine/Accel/engine_{}", rpm), ElectricMotor(rpm, true));
+        WriteSound(fmt::format("Engines/Saloon Electric/Engine/Decel/engine_{}", rpm), ElectricMotor(rpm, false));
+    }
 }
 
 } // namespace content

@@ -9,9 +9,12 @@
 namespace content {
 
 void WriteSounds() {
+    // Each family draws from a seed of its own, so that a change to one leaves the others as they were.
     host::Random::Seed(1);
     WriteEngineSounds();
+    host::Random::Seed(2);
     WriteTireSounds();
+    host::Random::Seed(3);
     WriteEffectSounds();
 }
 
