@@ -120,6 +120,10 @@ std::optional<Options> ParseOptions(std::span<const std::string> arguments, std:
     } catch (const CLI::ParseError& error) {
         throw UsageError(fmt::format("{} (see --help)", error.what()));
     }
+    // Only one of the two would be obeyed.
+    for (const CLI::Option* option : parser.get_options())
+        if (option->count() > 1)
+            throw UsageError(fmt::format("{} is given more than once (see --help)", option->get_name()));
 
     if (options.headless && !options.frameTime)
         options.frameTime = 1 / headlessFrameRate;
