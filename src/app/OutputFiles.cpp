@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -56,12 +57,24 @@ bool IsCharacterDevice(const fs::path& path) {
     return ::stat(path.c_str(), &found) == 0 && S_ISCHR(found.st_mode);
 }
 
+/// Follows the links to folders that the folder holds, as the run does when it reads them, and visits each folder once.
 void AddFilesOf(std::vector<File>& files, std::string_view kind, const fs::path& folder) {
+    std::vector<Node> visited;
+    if (const std::optional<Node> node = NodeOf(folder))
+        visited.push_back(*node);
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error))
+    constexpr auto options =
+        fs::directory_options::skip_permission_denied | fs::directory_options::follow_directory_symlink;
+    for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (std::error_code ignored; !entry->is_directory(ignored))
             files.push_back(Describe(fmt::format("the {} {}", kind, entry->path().string()), entry->path()));
+        else if (const std::optional<Node> node = NodeOf(entry->path());
+                 node && std::ranges::find(visited, *node) != visited.end())
+            entry.disable_recursion_pending();
+        else if (node)
+            visited.push_back(*node);
+    }
 }
 
 std::vector<File> Inputs(const Options& options) {

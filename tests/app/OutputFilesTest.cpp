@@ -57,8 +57,18 @@ TEST_F(OutputFilesTest, OutputThatIsAnInputOrAnotherOutputIsRefusedBeforeTheRun)
     fs::create_symlink(script, PathOf("link.csv"));
     fs::create_hard_link(folder.Write("settings.json", "{}"), PathOf("alias.json"));
     const std::string twice = PathOf("twice.png");
+    // The run reads through a link to a folder, and so does the check; a link back up is followed once.
+    const std::string linked = PathOf("linked");
+    fs::create_directory(linked);
+    fs::create_directory_symlink(resources + "/Settings", linked + "/Settings");
+    fs::create_directory_symlink(linked, linked + "/Loop");
+    const std::string linkedSettings = linked + "/Settings/Tuning.json";
     for (const Case& bad : std::vector<Case>{
              {"", {"--resources", resources, "--telemetry", settings}, "--telemetry", "the resource " + settings},
+             {"",
+              {"--resources", linked, "--telemetry", linkedSettings},
+              "--telemetry",
+              "the resource " + linkedSettings},
              {"", {"--telemetry", script}, "--telemetry", "--inputs " + script},
              {"", {"--screenshot", PathOf("link.csv")}, "--screenshot", "--inputs " + script},
              {"", {"--record-audio", preferences}, "--record-audio", "the data file " + preferences},
