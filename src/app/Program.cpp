@@ -50,6 +50,10 @@ void ChooseFolders(const Options& options) {
     }
 }
 
+ExitStatus InterruptedBy(int signal) {
+    return static_cast<ExitStatus>(static_cast<int>(ExitStatus::Interrupted) + signal);
+}
+
 int ErrorsLogged() {
     return host::Console::Count(host::Console::Level::Error);
 }
@@ -66,7 +70,7 @@ ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
     if (const int signal = Interruption::Signal()) {
         std::cerr << fmt::format("velmo: {} ended the run; its outputs hold it up to then\n",
                                  Interruption::NameOf(signal));
-        return static_cast<ExitStatus>(static_cast<int>(ExitStatus::Interrupted) + signal);
+        return InterruptedBy(signal);
     }
     if (const int errors = ErrorsLogged() - errorsBefore; errors > 0 && options.headless)
         throw std::runtime_error(fmt::format("The run logged {} error{}", errors, errors == 1 ? "" : "s"));
@@ -87,6 +91,12 @@ ExitStatus RunProgram(const std::vector<std::string>& arguments, std::span<const
     } catch (const UsageError& error) {
         return Report(error, ExitStatus::WrongUsage);
     } catch (const std::exception& error) {
+        // Such as an open of a pipe that nobody read, which gave way to the signal.
+        if (const int signal = Interruption::Signal()) {
+            std::cerr << fmt::format("velmo: {} ended the run: {}\n", Interruption::NameOf(signal),
+                                     host::Printable(error.what()));
+            return InterruptedBy(signal);
+        }
         return Report(error, ExitStatus::Failure);
     }
 }

@@ -110,7 +110,15 @@ void Session::TakeScreenshot(const std::filesystem::path& file) {
 
 void Session::Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes) {
     Writing(kind, file, [&] {
-        host::DraftFile& draft = drafts.emplace_back(kind, file).file;
+        try {
+            drafts.emplace_back(kind, file);
+        } catch (const std::system_error& error) {
+            // A pipe that nobody reads gave way to the signal that ends the run, which goes without this one.
+            if (error.code() == std::errc::interrupted && Interruption::Signal() != 0)
+                return;
+            throw;
+        }
+        host::DraftFile& draft = drafts.back().file;
         draft.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         draft.Finish();
     });

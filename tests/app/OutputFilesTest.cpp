@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <sys/wait.h>
@@ -41,6 +42,37 @@ protected:
             else if (entry.is_regular_file())
                 files[entry.path().filename()] = ReadFile(entry.path());
         return files;
+    }
+
+    /// Plays the run in a child process, with `meanwhile` called once it has started, and gives its exit status; -1
+    /// when it had not ended 10 s after it, and was killed. `asUser` is called in the child before the run.
+    int RunInChild(
+        const std::vector<std::string>& arguments, const std::function<void(pid_t)>& meanwhile,
+        const std::function<void()>& asUser = [] {}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            asUser();
+            _exit(Run(arguments));
+        }
+        if (child < 0)
+            return -1;
+        meanwhile(child);
+        int status = 0;
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
+    }
+
+    /// Waits up to a minute for a file to be there.
+    static bool AwaitFile(const fs::path& file) {
+        for (int tries = 0; tries < 6000 && !fs::exists(file); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(file);
     }
 };
 
@@ -187,6 +219,29 @@ TEST_F(OutputFilesTest, InterruptedRunEndsWithItsOutputsWhole) {
     const double lastStep = steps * host::Time::stepDuration;
     EXPECT_NEAR(host::DecodeWav(ReadFile(PathOf("run.wav"))).Duration(), lastStep + 0.01, 0.0101);
     EXPECT_THAT(ReadFile(PathOf("last.png")), StartsWith("\x89PNG"));
+}
+
+// A pipe that nobody reads holds the run in its open, as it would any writer, until a signal ends it there.
+TEST_F(OutputFilesTest, SignalEndsARunThatWaitsForAPipeToBeRead) {
+    const std::string pipe = PathOf("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string started = PathOf("started");
+    onFrame = [&] {
+        if (host::Time::FrameCount() == 1)
+            host::WriteFile(started, "");
+    };
+    const std::string script = folder.Write("script.txt", "0.1 screenshot " + pipe);
+    const int status = RunInChild(
+        {"--headless", "--size", "8x8", "--seconds", "100000", "--inputs", script, "--telemetry", PathOf("run.csv")},
+        [&](pid_t child) {
+            ASSERT_TRUE(AwaitFile(started));
+            // Well past the screenshot, whose open then waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(child, SIGINT);
+        });
+    EXPECT_EQ(status, 130);
+    // The rest of the outputs are written as at any other signal.
+    EXPECT_THAT(ReadFile(PathOf("run.csv")), StartsWith("time,"));
 }
 
 } // namespace
