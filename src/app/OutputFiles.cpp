@@ -10,11 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 namespace {
@@ -113,21 +110,20 @@ std::vector<Output> Outputs(const Options& options, const InputScript& script) {
     throw UsageError(fmt::format("{} and {} are the same file", one.role, other.role));
 }
 
-/// A file that is due at the end of a long run should not fail only then.
+/// A file that is due at the end of a long run should not fail only then: a draft of it is made and taken back.
 void RequireWritable(const Output& output) {
     const auto fail = [&](std::string_view reason) {
         throw std::runtime_error(fmt::format("Cannot write the {} {}: {}", output.kind, output.path.string(), reason));
     };
-    std::error_code ignored;
-    if (is_directory(output.path, ignored))
-        fail(std::strerror(EISDIR));
-    if (host::DraftFile::IsInPlace(output.path))
-        return;
     const fs::path folder = output.path.parent_path();
-    if (!folder.empty() && !is_directory(folder, ignored))
+    if (std::error_code ignored; !folder.empty() && !is_directory(folder, ignored))
         fail(fmt::format("{} is not a folder", folder.string()));
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
-        fail(std::strerror(errno));
+    try {
+        // The recording is revised as it ends.
+        host::DraftFile::Check(output.path, output.kind == "recording");
+    } catch (const std::system_error& error) {
+        fail(error.code().message());
+    }
 }
 
 } // namespace

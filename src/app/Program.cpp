@@ -66,14 +66,18 @@ ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
     CheckOutputFiles(options, script);
 
     const int errorsBefore = ErrorsLogged();
-    Session(options, std::move(script)).Play(scene);
+    Session session(options, std::move(script));
+    session.Play(scene);
     if (const int signal = Interruption::Signal()) {
+        session.Commit();
         std::cerr << fmt::format("velmo: {} ended the run; its outputs hold it up to then\n",
                                  Interruption::NameOf(signal));
         return InterruptedBy(signal);
     }
+    // A failed run leaves the old outputs as they were.
     if (const int errors = ErrorsLogged() - errorsBefore; errors > 0 && options.headless)
         throw std::runtime_error(fmt::format("The run logged {} error{}", errors, errors == 1 ? "" : "s"));
+    session.Commit();
     return ExitStatus::Success;
 }
 
