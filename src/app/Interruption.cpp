@@ -25,7 +25,8 @@ Interruption::Interruption() {
     struct sigaction action {};
     action.sa_handler = Request;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // No restart: a call that blocks, such as the open of a pipe that nobody reads yet, gives way to the signal.
+    action.sa_flags = 0;
     for (std::size_t index = 0; index < handled.size(); ++index)
         sigaction(handled[index], &action, &before[index]);
 }

@@ -29,8 +29,9 @@ Without --seconds, a headless run ends with its input script.
 
 Exit status: 0 for a clean run; 2 for a wrong option, scene or script, or for outputs that would write
 over each other or over what the run reads; 1 when something could not be read, written or started, or
-when an error was logged during a headless run; 130 for SIGINT (Ctrl-C), 143 for SIGTERM and 129 for
-SIGHUP, which end the run after its frame, with the outputs written. A second signal ends it at once.)";
+when an error was logged during a headless run, which leaves the old outputs as they were; 130 for SIGINT
+(Ctrl-C), 143 for SIGTERM and 129 for SIGHUP, which end the run after its frame, with the outputs written.
+A second signal ends it at once.)";
 
 template <typename Value>
 Value Require(std::optional<Value> value, std::string_view option, std::string_view wanted, std::string_view given) {
@@ -120,6 +121,10 @@ std::optional<Options> ParseOptions(std::span<const std::string> arguments, std:
     } catch (const CLI::ParseError& error) {
         throw UsageError(fmt::format("{} (see --help)", error.what()));
     }
+    // Only one of the two would be obeyed.
+    for (const CLI::Option* option : parser.get_options())
+        if (option->count() > 1)
+            throw UsageError(fmt::format("{} is given more than once (see --help)", option->get_name()));
 
     if (options.headless && !options.frameTime)
         options.frameTime = 1 / headlessFrameRate;

@@ -9,11 +9,9 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 namespace {
@@ -56,12 +54,24 @@ bool IsCharacterDevice(const fs::path& path) {
     return ::stat(path.c_str(), &found) == 0 && S_ISCHR(found.st_mode);
 }
 
+/// Follows the links to folders that the folder holds, as the run does when it reads them, and visits each folder once.
 void AddFilesOf(std::vector<File>& files, std::string_view kind, const fs::path& folder) {
+    std::vector<Node> visited;
+    if (const std::optional<Node> node = NodeOf(folder))
+        visited.push_back(*node);
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error))
+    constexpr auto options =
+        fs::directory_options::skip_permission_denied | fs::directory_options::follow_directory_symlink;
+    for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (std::error_code ignored; !entry->is_directory(ignored))
             files.push_back(Describe(fmt::format("the {} {}", kind, entry->path().string()), entry->path()));
+        else if (const std::optional<Node> node = NodeOf(entry->path());
+                 node && std::ranges::find(visited, *node) != visited.end())
+            entry.disable_recursion_pending();
+        else if (node)
+            visited.push_back(*node);
+    }
 }
 
 std::vector<File> Inputs(const Options& options) {
@@ -100,21 +110,20 @@ std::vector<Output> Outputs(const Options& options, const InputScript& script) {
     throw UsageError(fmt::format("{} and {} are the same file", one.role, other.role));
 }
 
-/// A file that is due at the end of a long run should not fail only then.
+/// A file that is due at the end of a long run should not fail only then: a draft of it is made and taken back.
 void RequireWritable(const Output& output) {
     const auto fail = [&](std::string_view reason) {
         throw std::runtime_error(fmt::format("Cannot write the {} {}: {}", output.kind, output.path.string(), reason));
     };
-    std::error_code ignored;
-    if (is_directory(output.path, ignored))
-        fail(std::strerror(EISDIR));
-    if (host::DraftFile::IsInPlace(output.path))
-        return;
     const fs::path folder = output.path.parent_path();
-    if (!folder.empty() && !is_directory(folder, ignored))
+    if (std::error_code ignored; !folder.empty() && !is_directory(folder, ignored))
         fail(fmt::format("{} is not a folder", folder.string()));
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
-        fail(std::strerror(errno));
+    try {
+        // The recording is revised as it ends.
+        host::DraftFile::Check(output.path, output.kind == "recording");
+    } catch (const std::system_error& error) {
+        fail(error.code().message());
+    }
 }
 
 } // namespace

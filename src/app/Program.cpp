@@ -50,6 +50,10 @@ void ChooseFolders(const Options& options) {
     }
 }
 
+ExitStatus InterruptedBy(int signal) {
+    return static_cast<ExitStatus>(static_cast<int>(ExitStatus::Interrupted) + signal);
+}
+
 int ErrorsLogged() {
     return host::Console::Count(host::Console::Level::Error);
 }
@@ -62,14 +66,18 @@ ExitStatus Run(const Options& options, std::span<const content::Scene> scenes) {
     CheckOutputFiles(options, script);
 
     const int errorsBefore = ErrorsLogged();
-    Session(options, std::move(script)).Play(scene);
+    Session session(options, std::move(script));
+    session.Play(scene);
     if (const int signal = Interruption::Signal()) {
+        session.Commit();
         std::cerr << fmt::format("velmo: {} ended the run; its outputs hold it up to then\n",
                                  Interruption::NameOf(signal));
-        return static_cast<ExitStatus>(static_cast<int>(ExitStatus::Interrupted) + signal);
+        return InterruptedBy(signal);
     }
+    // A failed run leaves the old outputs as they were.
     if (const int errors = ErrorsLogged() - errorsBefore; errors > 0 && options.headless)
         throw std::runtime_error(fmt::format("The run logged {} error{}", errors, errors == 1 ? "" : "s"));
+    session.Commit();
     return ExitStatus::Success;
 }
 
@@ -87,6 +95,12 @@ ExitStatus RunProgram(const std::vector<std::string>& arguments, std::span<const
     } catch (const UsageError& error) {
         return Report(error, ExitStatus::WrongUsage);
     } catch (const std::exception& error) {
+        // Such as an open of a pipe that nobody read, which gave way to the signal.
+        if (const int signal = Interruption::Signal()) {
+            std::cerr << fmt::format("velmo: {} ended the run: {}\n", Interruption::NameOf(signal),
+                                     host::Printable(error.what()));
+            return InterruptedBy(signal);
+        }
         return Report(error, ExitStatus::Failure);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/Interruption.h"
 
+#include "host/audio/Wav.h"
 #include "host/graphics/ImageEncoding.h"
 #include "host/graphics/Screen.h"
 #include "host/math/Random.h"
@@ -37,6 +38,11 @@ Session::Session(Options chosen, InputScript script) : options(std::move(chosen)
 
     OpenPicture();
     OpenSound();
+    if (sound && !options.recordAudio.empty())
+        Writing("recording", options.recordAudio, [&] {
+            recording = &drafts.emplace_back("recording", options.recordAudio, true).file;
+            *recording << host::EncodeWavHeader(sound->Recording(), 0);
+        });
     if (!options.telemetry.empty())
         Writing("telemetry", options.telemetry, [&] { telemetry.emplace(options.telemetry); });
 }
@@ -48,10 +54,16 @@ void Session::Play(const content::Scene& scene) {
         RunFrame();
     while (!IsOver());
 
-    if (!options.recordAudio.empty())
-        Keep("recording", options.recordAudio, host::EncodeWav(sound->Recording()));
+    if (recording)
+        Writing("recording", options.recordAudio, [&] {
+            recording->Revise(0, host::EncodeWavHeader(sound->Recording(), recordedFrames));
+            recording->Finish();
+        });
     if (!options.screenshot.empty())
         TakeScreenshot(options.screenshot);
+}
+
+void Session::Commit() {
     if (telemetry)
         Writing("telemetry", options.telemetry, [&] { telemetry->Close(); });
     for (Draft& draft : drafts)
@@ -90,11 +102,21 @@ void Session::RunFrame() {
     host::Overlay::RunPass();
     if (sound)
         sound->Update();
+    if (recording)
+        WriteRecording();
 
     while (const std::optional<std::filesystem::path> file = player.TakeDueScreenshot())
         TakeScreenshot(*file);
     if (window)
         window->Present(renderer->Draw());
+}
+
+/// Hands the draft what the frame added to the sound, which keeps no more of it.
+void Session::WriteRecording() {
+    const host::Waveform part = sound->TakeRecording();
+    recording->write(reinterpret_cast<const char*>(part.samples.data()),
+                     static_cast<std::streamsize>(part.samples.size() * sizeof part.samples[0]));
+    recordedFrames += part.FrameCount();
 }
 
 bool Session::IsOver() const {
@@ -110,7 +132,15 @@ void Session::TakeScreenshot(const std::filesystem::path& file) {
 
 void Session::Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes) {
     Writing(kind, file, [&] {
-        host::DraftFile& draft = drafts.emplace_back(kind, file).file;
+        try {
+            drafts.emplace_back(kind, file);
+        } catch (const std::system_error& error) {
+            // A pipe that nobody reads gave way to the signal that ends the run, which goes without this one.
+            if (error.code() == std::errc::interrupted && Interruption::Signal() != 0)
+                return;
+            throw;
+        }
+        host::DraftFile& draft = drafts.back().file;
         draft.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         draft.Finish();
     });

@@ -133,6 +133,11 @@ TEST_F(HeadlessTest, BadArgumentsGiveTheirStatusAndOneLine) {
              {{"--record-audio", nowhere}, 1, nowhere},
              {{"--telemetry", nowhere}, 1, nowhere},
              {{"--telemetry", "/dev/full"}, 1, "telemetry /dev/full: No space left on device"},
+             // Only one of the two would be obeyed.
+             {{"--telemetry", PathOf("a.csv"), "--telemetry", PathOf("b.csv")},
+              2,
+              "--telemetry is given more than once"},
+             {{"--headless"}, 2, "--headless is given more than once"},
          }) {
         SCOPED_TRACE(testing::PrintToString(bad.arguments));
         bad.arguments.insert(bad.arguments.begin(), "--headless");

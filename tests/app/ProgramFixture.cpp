@@ -103,8 +103,12 @@ void ProgramTest::BuildScene() {
 
 int ProgramTest::Run(std::vector<std::string> arguments) {
     constexpr content::Scene scenes[] = {{"fixture", BuildScene}, {"void", [] {}}};
-    arguments.insert(arguments.begin(),
-                     {"--scene", "fixture", "--data", PathOf("data"), "--resources", BuildFolder() / "resources"});
+    // An option may be given only once: a test's own choice stands.
+    for (const auto& [option, value] : {std::pair<std::string, std::string>{"--scene", "fixture"},
+                                        {"--data", PathOf("data")},
+                                        {"--resources", BuildFolder() / "resources"}})
+        if (std::ranges::find(arguments, option) == arguments.end())
+            arguments.insert(arguments.begin(), {option, value});
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const app::ExitStatus status = app::RunProgram(arguments, scenes);

@@ -231,6 +231,7 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
         std::string shipped; // text of the shipped file
         std::string changed;
         std::string complaint;
+        fs::path named = {}; // the file that the complaint names, when not the one changed
     };
     const fs::path settings = "Settings/TrevantSettings_Data.json";
     const fs::path coupe = "Vehicles/Coupe.json";
@@ -252,6 +253,32 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
          R"("cameras[0].fieldOfViewInterval.max" must be at least "min")"},
         {settings, R"("compatibleEngineIndexes": [2])", R"("compatibleEngineIndexes": [-1])",
          R"("chargers[0].compatibleEngineIndexes[0]" must be the index of one of the 6 entries of "engines")"},
+        // Settings that pass on their own, but would disable a vehicle as it starts.
+        {settings, R"("power": 300, "peakPowerRPM": 2900)", R"("power": 300, "peakPowerRPM": 0)",
+         R"("engines[4].peakPowerRPM" must be from "minimumRPM" to "redlineRPM"; 0 gives 10975 from "power")"},
+        {settings, R"("peakTorqueRPM": 2300)", R"("peakTorqueRPM": 3300)",
+         R"("engines[4].peakTorqueRPM" must be from "minimumRPM" to "redlineRPM")"},
+        {settings, R"("compatibleEngineIndexes": [2])", R"("compatibleEngineIndexes": [0])",
+         R"("behaviour.turbochargerName" must be the name of a charger that fits "Rally Boxer", which is engines[2] )"
+         R"(of the settings; "Rally Turbocharger", chargers[0], lists other engines in its "compatibleEngineIndexes")",
+         "Vehicles/RallyCar.json"},
+        {settings, R"("isStock": true, "compatibleEngineIndexes": [4])",
+         R"("isStock": true, "compatibleEngineIndexes": [0])",
+         R"("behaviour.turbochargerName" must be the name of a charger that fits "Truck Diesel")",
+         "Vehicles/TowTruck.json"},
+        {settings, R"("isStock": true, "compatibleEngineIndexes": [4])",
+         R"("isStock": true, "compatibleEngineIndexes": [])",
+         R"("behaviour.turbochargerName" must be the name of a charger that fits "Truck Diesel", which is engines[4] )"
+         R"(of the settings; "Truck Turbocharger", chargers[2], fits no engine: a stock one must list its engines)",
+         "Vehicles/TowTruck.json"},
+        {settings, R"("inertiaRPM": 1400)", R"("inertiaRPM": 0)",
+         R"("behaviour.turbochargerName" must be the name of a charger that fits "Truck Diesel", which is engines[4] )"
+         R"(of the settings; "Truck Turbocharger", chargers[2], spools up off its engines' speeds)",
+         "Vehicles/TowTruck.json"},
+        {coupe, R"("topSpeed": 280)", R"("topSpeed": 280, "overridePeakPowerRPM": true, "peakPowerRPM": 9000)",
+         R"("behaviour.peakPowerRPM" must be from 900 to 6500, the "minimumRPM" and "redlineRPM" of "Coupe V8")"},
+        {settings, R"("x": { "min": -120)", R"("x": { "min": "NaN")",
+         R"("cameras[3].orbitInterval.x.min" must be a number)"},
         {settings, R"("stiffness": 1.15)", R"("stiffness": "NaN")",
          R"("tireCompounds[0].wheelColliderAccelerationFriction.stiffness" must be from 0.01 to 10)"},
         {settings, R"("vehiclesLayer": 8)", R"("vehiclesLayer": -1)", R"("vehiclesLayer" must be from 1 to 31)"},
@@ -292,8 +319,9 @@ TEST_F(SceneTest, AValueOutOfItsRangeIsNamedWithItsFileAndField) {
         // One line names the file and the field. A refused settings file is also the internal error that the start-up
         // hook reports; an unreadable input map, the loader's own complaint.
         complaints.push_back(printed);
+        const fs::path named = bad.named.empty() ? bad.file : bad.named;
         EXPECT_THAT(complaints,
-                    testing::Contains(testing::HasSubstr(fmt::format("{}: {}", bad.file.string(), bad.complaint))));
+                    testing::Contains(testing::HasSubstr(fmt::format("{}: {}", named.string(), bad.complaint))));
         EXPECT_LE(Without(Without(complaints, "We have had some internal errors"), "issues while loading data").size(),
                   2u)
             << testing::PrintToString(complaints);

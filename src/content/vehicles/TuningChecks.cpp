@@ -2,8 +2,11 @@
 
 #include "content/vehicles/VehicleTuning.h"
 
+#include "vehicle/catalogue/VehicleCharger.h"
+#include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/ToolkitSettings.h"
 
+#include "host/assets/Enum.h"
 #include "host/assets/FieldChecks.h"
 #include "host/assets/Fields.h"
 
@@ -113,6 +116,55 @@ void CheckAxles(const VehicleTuning& tuning) {
     }
 }
 
+/// What the vehicle would be disabled for as it starts: a charger that does not fit its engine, or peaks of its own
+/// off the engine's band of speeds.
+void CheckEngineParts(const VehicleTuning& tuning) {
+    // The aspiration fits the chargers as the vehicle is made.
+    Trevant::Core::BehaviourModule behaviour = tuning.behaviour;
+    behaviour.SetAspiration(behaviour.Aspiration());
+    Trevant::Base::VehicleEngine* const engine = behaviour.Engine();
+    if (Toolkit::HasInternalErrors() || !engine)
+        return;
+
+    using Kind = Trevant::Base::ChargerType;
+    const struct {
+        std::string_view field;
+        Trevant::Base::VehicleCharger* charger;
+        Kind kind;
+    } chargers[] = {
+        {"behaviour.turbochargerName", behaviour.Turbocharger(), Kind::Turbocharger},
+        {"behaviour.superchargerName", engine->IsElectric() ? nullptr : behaviour.Supercharger(), Kind::Supercharger}};
+    const int engineIndex = behaviour.EngineIndex();
+    for (const auto& [field, charger, kind] : chargers) {
+        if (!charger)
+            continue;
+        const auto& all = Toolkit::Settings()->Chargers();
+        const auto index = std::ranges::find(all, charger, [](const auto& entry) { return entry.get(); }) - all.begin();
+        const auto named = [&](std::string_view problem) {
+            return fmt::format("the name of a charger that fits \"{}\", which is engines[{}] of the settings; \"{}\", "
+                               "chargers[{}], {}",
+                               engine->Name(), engineIndex, charger->Name(), index, problem);
+        };
+        Require(charger->Type() == kind, field, named(fmt::format("is no {}", host::EnumName(kind))));
+        Require(charger->IsCompatible(), field,
+                named("fits no engine: a stock one must list its engines, and none of them may be electric"));
+        Require(charger->CompatibleEngineIndexes().empty() || charger->HasCompatibleEngine(engineIndex), field,
+                named("lists other engines in its \"compatibleEngineIndexes\""));
+        Require(
+            charger->IsValid(), field,
+            named("spools up off its engines' speeds: its \"inertiaRPM\" must lie from their \"minimumRPM\" to below "
+                  "their \"redlineRPM\", and its \"chargerSize\" above 0"));
+    }
+
+    const auto within = fmt::format(R"(from {} to {}, the "minimumRPM" and "redlineRPM" of "{}")", engine->MinimumRPM(),
+                                    engine->RedlineRPM(), engine->Name());
+    const auto onBand = [&](float rpm) { return rpm >= engine->MinimumRPM() && rpm <= engine->RedlineRPM(); };
+    if (behaviour.OverridePeakPowerRPM())
+        Require(onBand(behaviour.PeakPowerRPM()), "behaviour.peakPowerRPM", within);
+    if (behaviour.OverridePeakTorqueRPM())
+        Require(onBand(behaviour.PeakTorqueRPM()), "behaviour.peakTorqueRPM", within);
+}
+
 } // namespace
 
 void CheckTuning(VehicleTuning& tuning) {
@@ -137,6 +189,8 @@ void CheckTuning(VehicleTuning& tuning) {
                             groups));
     }
     CheckAxles(tuning);
+    if (!tuning.trailer)
+        CheckEngineParts(tuning);
 }
 
 } // namespace content

@@ -103,6 +103,8 @@ void Require(bool holds, std::string_view path, std::string_view expected) {
 }
 
 std::string DescribeRange(double min, double max) {
+    if (min == -FieldChecks::unbounded && max == FieldChecks::unbounded)
+        return "a number";
     if (max == FieldChecks::unbounded)
         return fmt::format("at least {}", min);
     if (min == -FieldChecks::unbounded)

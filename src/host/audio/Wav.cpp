@@ -24,10 +24,9 @@ constexpr std::uint16_t pcm = 1;
 constexpr std::uint16_t sampleSize = sizeof(std::int16_t);
 constexpr std::size_t chunkHeaderSize = 8;
 
-void AppendChunk(std::string& file, std::string_view id, const void* data, std::size_t size) {
+void AppendChunkHeader(std::string& file, std::string_view id, std::size_t size) {
     const auto length = static_cast<std::uint32_t>(size);
     file.append(id).append(reinterpret_cast<const char*>(&length), sizeof length);
-    file.append(static_cast<const char*>(data), size);
 }
 
 /// The contents of the first chunk with that id.
@@ -45,17 +44,25 @@ std::string_view FindChunk(std::string_view chunks, std::string_view id) {
 
 } // namespace
 
-std::string EncodeWav(const Waveform& waveform) {
-    const auto channels = static_cast<std::uint16_t>(waveform.channels);
-    const auto rate = static_cast<std::uint32_t>(waveform.sampleRate);
+std::string EncodeWavHeader(const Waveform& format, std::size_t frameCount) {
+    const auto channels = static_cast<std::uint16_t>(format.channels);
+    const auto rate = static_cast<std::uint32_t>(format.sampleRate);
     const auto frameSize = static_cast<std::uint16_t>(channels * sampleSize);
-    const FormatChunk format{pcm, channels, rate, rate * frameSize, frameSize, sampleSize * 8};
+    const FormatChunk chunk{pcm, channels, rate, rate * frameSize, frameSize, sampleSize * 8};
+    const std::size_t dataSize = frameCount * frameSize;
 
-    std::string wave = "WAVE";
-    AppendChunk(wave, "fmt ", &format, sizeof format);
-    AppendChunk(wave, "data", waveform.samples.data(), waveform.samples.size() * sampleSize);
-    std::string file;
-    AppendChunk(file, "RIFF", wave.data(), wave.size());
+    std::string header;
+    AppendChunkHeader(header, "RIFF", 4 + chunkHeaderSize + sizeof chunk + chunkHeaderSize + dataSize);
+    header.append("WAVE");
+    AppendChunkHeader(header, "fmt ", sizeof chunk);
+    header.append(reinterpret_cast<const char*>(&chunk), sizeof chunk);
+    AppendChunkHeader(header, "data", dataSize);
+    return header;
+}
+
+std::string EncodeWav(const Waveform& waveform) {
+    std::string file = EncodeWavHeader(waveform, waveform.FrameCount());
+    file.append(reinterpret_cast<const char*>(waveform.samples.data()), waveform.samples.size() * sampleSize);
     return file;
 }
 

@@ -19,6 +19,10 @@ struct Waveform {
 
 std::string EncodeWav(const Waveform& waveform);
 
+/// The start of a WAV file of that many frames in the channels and rate of a waveform, to be followed by the samples
+/// as they are. A recording can be written as it goes, and its length set once it ends.
+std::string EncodeWavHeader(const Waveform& format, std::size_t frameCount);
+
 /// Takes 16-bit PCM, mono or stereo. Throws `FormatError` for anything else, and for a file that is cut short.
 Waveform DecodeWav(std::string_view bytes);
 

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <iterator>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -30,16 +32,76 @@ int Put(const fs::path& path, const char* mode, std::string_view bytes) {
     return std::fclose(file.release()) == 0 ? 0 : errno;
 }
 
-/// A name beside the target that no other draft has: a hidden one, so that a draft left by a killed writer is not
-/// taken for a result.
-int OpenDraft(const fs::path& target, fs::path& draft) {
+/// The longest name that the folder takes.
+std::size_t NameLimit(const fs::path& folder) {
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+/// As much of the start of a name as fits in a number of bytes, cut between characters.
+std::string_view Shortened(std::string_view name, std::size_t room) {
+    std::size_t end = std::min(room, name.size());
+    while (end > 0 && end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.substr(0, end);
+}
+
+/// A name in the folder that no other draft has: a hidden one, so that a draft left by a killed writer is not taken
+/// for a result. It starts with the target's name, as much of it as leaves room for the rest in the folder.
+int OpenDraft(const fs::path& folder, const fs::path& target, fs::path& draft, mode_t mode) {
     static int drafts = 0;
+    const std::string name = target.filename().string();
     for (;;) {
-        draft = target.parent_path() / fmt::format(".{}.{}-{}.draft", target.filename().string(), getpid(), drafts++);
-        const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const std::string tail = fmt::format(".{}-{}.draft", getpid(), drafts++);
+        const std::size_t limit = NameLimit(folder);
+        const std::size_t room = limit > tail.size() + 1 ? limit - tail.size() - 1 : 0;
+        draft = folder / fmt::format(".{}{}", Shortened(name, room), tail);
+        const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
+}
+
+/// Where a draft goes that cannot lie beside its target.
+fs::path DraftFolder() {
+    std::error_code error;
+    fs::path folder = fs::temp_directory_path(error);
+    return error ? fs::path("/tmp") : folder;
+}
+
+/// Whether the folder keeps a draft out, rather than being missing or out of reach.
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+/// Writes the whole of one file over another in place. The error number; 0 on success.
+int CopyOver(const fs::path& from, const fs::path& to, bool truncate) {
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return errno;
+    const int sink = ::open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+    int error = sink < 0 ? errno : 0;
+    char chunk[1 << 16];
+    while (error == 0) {
+        const ssize_t length = ::read(source, chunk, sizeof chunk);
+        if (length == 0)
+            break;
+        if (length < 0) {
+            error = errno == EINTR ? 0 : errno;
+            continue;
+        }
+        for (const char* next = chunk; error == 0 && next < chunk + length;) {
+            const ssize_t written = ::write(sink, next, static_cast<std::size_t>(chunk + length - next));
+            if (written >= 0)
+                next += written;
+            else if (errno != EINTR)
+                error = errno;
+        }
+    }
+    ::close(source);
+    if (sink >= 0 && ::close(sink) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 /// A device or a pipe must be written to, not replaced; and so must /dev/stdout and its like, links that lead through
@@ -75,6 +137,19 @@ public:
         return error;
     }
 
+    void Revise(std::size_t offset, std::string_view bytes) {
+        if (descriptor < 0 || !Drain())
+            return;
+        for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+            const ssize_t written =
+                ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+            if (written >= 0)
+                done += static_cast<std::size_t>(written);
+            else if (errno != EINTR)
+                error = errno;
+        }
+    }
+
 protected:
     int_type overflow(int_type character) override {
         if (!Drain())
@@ -106,21 +181,51 @@ private:
     std::unique_ptr<char[]> space = std::make_unique<char[]>(size);
 };
 
-DraftFile::DraftFile(fs::path file) : std::ostream(nullptr), target(std::move(file)) {
+int DraftFile::Open(const fs::path& target, bool revisable, Way& way, fs::path& draft) {
     struct stat found {};
     const bool exists = ::stat(target.c_str(), &found) == 0;
-    if (exists && S_ISDIR(found.st_mode))
-        Fail("write", target, EISDIR);
+    if (exists && S_ISDIR(found.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    const fs::path folder = target.parent_path();
+    if (exists && WritesInPlace(target, found)) {
+        way = revisable ? Way::Copy : Way::Direct;
+        if (!revisable)
+            return ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        return ::access(target.c_str(), W_OK) == 0 ? OpenDraft(DraftFolder(), target, draft, 0600) : -1;
+    }
+    if (!exists && target.filename().string().size() > NameLimit(folder)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
 
-    const bool inPlace = exists && WritesInPlace(target, found);
-    const int descriptor = inPlace ? ::open(target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC) : OpenDraft(target, draft);
-    if (descriptor < 0) {
-        draft.clear();
-        Fail("write", target, errno);
+    // Another name of the file would keep the old bytes if a new node took this one's place. A link is itself replaced.
+    struct stat own {};
+    const bool linked = exists && ::lstat(target.c_str(), &own) == 0 && !S_ISLNK(own.st_mode) && own.st_nlink > 1;
+    way = linked ? Way::Copy : Way::Replace;
+    if (way == Way::Copy && ::access(target.c_str(), W_OK) != 0)
+        return -1;
+    int descriptor = OpenDraft(folder, target, draft, 0666);
+    if (descriptor < 0 && exists && IsRefusal(errno)) {
+        if (::access(target.c_str(), W_OK) != 0)
+            return -1;
+        way = Way::Copy;
+        descriptor = OpenDraft(DraftFolder(), target, draft, 0600);
     }
     // The new file is allowed what the old one was.
-    if (exists && !inPlace)
+    if (descriptor >= 0 && exists && way == Way::Replace)
         ::fchmod(descriptor, found.st_mode & 07777);
+    return descriptor;
+}
+
+DraftFile::DraftFile(fs::path file, bool revisable) : std::ostream(nullptr), target(std::move(file)) {
+    const int descriptor = Open(target, revisable, way, draft);
+    if (descriptor < 0) {
+        const int error = errno;
+        draft.clear();
+        Fail("write", target, error);
+    }
     buffer = std::make_unique<Buffer>(descriptor);
     rdbuf(buffer.get());
 }
@@ -134,9 +239,20 @@ DraftFile::~DraftFile() {
     }
 }
 
-bool DraftFile::IsInPlace(const fs::path& file) {
+void DraftFile::Check(const fs::path& target, bool revisable) {
     struct stat found {};
-    return ::stat(file.c_str(), &found) == 0 && !S_ISDIR(found.st_mode) && WritesInPlace(file, found);
+    if (!revisable && ::stat(target.c_str(), &found) == 0 && !S_ISDIR(found.st_mode) && WritesInPlace(target, found)) {
+        if (::access(target.c_str(), W_OK) != 0)
+            Fail("write", target, errno);
+        return;
+    }
+    const DraftFile trial(target, revisable);
+}
+
+void DraftFile::Revise(std::size_t offset, std::string_view bytes) {
+    if (way == Way::Direct)
+        throw std::logic_error(fmt::format("{} is written in place, and cannot be revised", target.string()));
+    buffer->Revise(offset, bytes);
 }
 
 void DraftFile::Finish() {
@@ -148,8 +264,18 @@ void DraftFile::Finish() {
 
 void DraftFile::Commit() {
     Finish();
-    if (!draft.empty() && std::rename(draft.c_str(), target.c_str()) != 0)
+    if (draft.empty())
+        return;
+    if (way == Way::Replace && std::rename(draft.c_str(), target.c_str()) != 0)
         Fail("write", target, errno);
+    if (way == Way::Copy) {
+        struct stat found {};
+        const bool truncate = ::stat(target.c_str(), &found) != 0 || !WritesInPlace(target, found);
+        if (const int error = CopyOver(draft, target, truncate))
+            Fail("write", target, error);
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
     draft.clear();
 }
 

@@ -75,15 +75,22 @@ void SoundOutput::Update() {
         Record(host::Time::DeltaTime());
 }
 
+host::Waveform SoundOutput::TakeRecording() {
+    host::Waveform taken{.channels = recording.channels, .sampleRate = recording.sampleRate};
+    std::swap(taken.samples, recording.samples);
+    return taken;
+}
+
 void SoundOutput::Record(double seconds) {
     recordedTime += seconds;
     const auto frames = static_cast<std::size_t>(std::llround(recordedTime * recording.sampleRate));
-    const std::size_t rendered = recording.FrameCount();
-    if (frames <= rendered)
+    if (frames <= renderedFrames)
         return;
-    recording.samples.resize(frames * recording.channels);
-    alcRenderSamplesSOFT(device->device.get(), &recording.samples[rendered * recording.channels],
-                         static_cast<ALCsizei>(frames - rendered));
+    const std::size_t kept = recording.FrameCount();
+    recording.samples.resize((kept + frames - renderedFrames) * recording.channels);
+    alcRenderSamplesSOFT(device->device.get(), &recording.samples[kept * recording.channels],
+                         static_cast<ALCsizei>(frames - renderedFrames));
+    renderedFrames = frames;
 }
 
 } // namespace platform

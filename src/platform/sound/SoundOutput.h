@@ -18,8 +18,11 @@ public:
     /// Follows the world; call it after each frame. Into memory, it also renders that frame's share of the sound.
     void Update();
 
-    /// What has been rendered into memory: 16-bit stereo, as long as the game time that it covers.
+    /// What has been rendered into memory since it was last taken: 16-bit stereo, as long as the game time that it
+    /// covers.
     const host::Waveform& Recording() const { return recording; }
+    /// Hands over what has been rendered so far, so that a long recording can be written as it goes.
+    host::Waveform TakeRecording();
 
 private:
     struct Device;
@@ -29,7 +32,8 @@ private:
     std::unique_ptr<Device> device;
     Target target;
     host::Waveform recording{.channels = 2};
-    double recordedTime = 0.0; // s
+    double recordedTime = 0.0;      // s
+    std::size_t renderedFrames = 0; // since the start, taken or not
 };
 
 } // namespace platform

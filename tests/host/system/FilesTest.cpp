@@ -46,6 +46,24 @@ TEST(FilesTest, DraftTakesTheTargetsPlaceWholeOrNotAtAll) {
     EXPECT_THAT(Names(folder.Path()), testing::ElementsAre("link.txt", "notes.txt", "other.txt"));
 }
 
+// A file with another name keeps its node, so that both names see the new bytes; a revised draft is whole at the end.
+TEST(FilesTest, DraftOfAFileWithAnotherNameIsWrittenOverItInPlace) {
+    const TemporaryFolder folder;
+    const fs::path target = folder.Write("notes.txt", "old");
+    fs::create_hard_link(target, folder.Path() / "alias.txt");
+    {
+        DraftFile draft(target, true);
+        draft << "nxw and longer";
+        draft.Revise(1, "e");
+        draft.Finish();
+        EXPECT_EQ(ReadFile(target), "old") << "until it is committed";
+        draft.Commit();
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "alias.txt"), "new and longer");
+    EXPECT_EQ(fs::hard_link_count(target), 2);
+    EXPECT_THAT(Names(folder.Path()), testing::ElementsAre("alias.txt", "notes.txt"));
+}
+
 TEST(FilesTest, FailureToWriteGivesItsReason) {
     const TemporaryFolder folder;
     const auto reason = [](const fs::path& file, std::string_view bytes) {

@@ -116,10 +116,24 @@ void CheckEngine(host::Value engine, const std::string& path) {
     for (std::size_t index = 1; index < std::size(speeds); ++index)
         Require(Number(engine, speeds[index]) > Number(engine, speeds[index - 1]),
                 fmt::format("{}.{}", path, speeds[index]), fmt::format("more than \"{}\"", speeds[index - 1]));
-    // A peak of 0 is derived from the curves.
-    for (const std::string_view peak : {"peakPowerRPM", "peakTorqueRPM"})
-        Require(Number(engine, peak) <= Number(engine, "maximumRPM"), fmt::format("{}.{}", path, peak),
-                "no more than \"maximumRPM\"");
+    // A peak of 0 is derived from the power and the torque. A vehicle whose engine peaks off its band of speeds is
+    // disabled as it starts, so the settings are refused instead.
+    const double power = Number(engine, "power"), torque = Number(engine, "torque");
+    const struct {
+        std::string_view name;
+        double derived;
+    } peaks[] = {{"peakPowerRPM", Base::VehicleEngine::MaxPowerAtRPM(power, torque)},
+                 {"peakTorqueRPM", Base::VehicleEngine::MaxTorqueAtRPM(power, torque)}};
+    const double lowest = Number(engine, "minimumRPM"), highest = Number(engine, "redlineRPM");
+    for (const auto& [name, derived] : peaks) {
+        const double given = Number(engine, name);
+        const double peak = given == 0 ? derived : given;
+        Require(
+            peak >= lowest && peak <= highest, fmt::format("{}.{}", path, name),
+            given == 0
+                ? fmt::format(R"(from "minimumRPM" to "redlineRPM"; 0 gives {:.0f} from "power" and "torque")", derived)
+                : R"(from "minimumRPM" to "redlineRPM")");
+    }
 }
 
 void CheckIntervals(host::Value record, const std::string& path, std::span<const std::string_view> intervals) {
