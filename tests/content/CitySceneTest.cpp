@@ -442,6 +442,67 @@ TEST_F(CitySceneTest, TheChaseViewLooksOverATrailerAndItsTruckToTheRoad) {
     EXPECT_LT(ahead, 15);
 }
 
+// The dashboard keeps out of what the car shows of itself at the foot of the picture: its wheel and instruments from
+// the cabin, and the trailer that it tows. Beside the touch controls, as in the corner.
+class DashboardRoomTest : public CitySceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DashboardRoomTest, TheDialsLeaveTheWheelTheInstrumentsAndTheTrailerInSight) {
+    Trevant::Toolkit::Settings()->useMobileInputs = GetParam();
+    host::Screen::SetSize(800, 480);
+    const auto camera = host::Camera::Main();
+    // Where the meshes of that object and its children are seen, in pixels, as far as they are on the screen.
+    const auto seen = [&](const host::Transform& object) {
+        Vector3 min = Vector3::one * host::infinity, max = -min;
+        for (const auto& renderer : object.GetComponentsInChildren<host::MeshRenderer>()) {
+            const host::Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+                const Vector3 point = camera->WorldToScreenPoint(bounds.center + host::Scale(bounds.extents, side));
+                min = host::Min(min, point);
+                max = host::Max(max, point);
+            }
+        }
+        EXPECT_GT(min.z, 0) << object.Name() << " is behind the camera";
+        return host::Rect::FromMinMax({std::max(min.x, 0.0f), std::max(min.y, 0.0f)},
+                                      {std::min(max.x, 800.0f), std::min(max.y, 480.0f)});
+    };
+    const auto dials = [] {
+        const host::Layout place = Trevant::UI::VehicleUIController::Instance()->SpeedMeters().front()->group->Layout();
+        const host::Vector2 a = place.ToScreen(place.rect.Min()), b = place.ToScreen(place.rect.Max());
+        return host::Rect::FromMinMax(host::Min(a, b), host::Max(a, b));
+    };
+    const auto overlap = [](const host::Rect& a, const host::Rect& b) {
+        return std::max(0.0f, std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x)) *
+               std::max(0.0f, std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y));
+    };
+
+    const auto rig = VehicleFollower::Instance();
+    while (!rig->IsInsideVehicle())
+        Tap(Key::C);
+    RunFrames(2);
+    for (const char* name : {"SteeringWheel", "Instruments"}) {
+        const auto part = Player()->GetComponentsInChildren<host::Transform>();
+        const auto found = std::ranges::find(part, name, [](const auto& transform) { return transform->Name(); });
+        ASSERT_NE(found, part.end()) << name;
+        EXPECT_EQ(overlap(seen(**found), dials()), 0) << name;
+    }
+
+    while (rig->Stats().currentCamera.isPivotCamera)
+        Tap(Key::C);
+    while (Player()->Owner().Name() != "Tow Truck")
+        Tap(Key::V);
+    Press(Key::S);
+    RunUntil([&] { return static_cast<bool>(Player()->TrailerLink()->ConnectedTrailer); }, 10);
+    Release(Key::S);
+    RunSeconds(1);
+    const auto trailer = Player()->TrailerLink()->ConnectedTrailer;
+    ASSERT_TRUE(trailer);
+    EXPECT_EQ(overlap(seen(trailer->Transform()), dials()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysAndByTouch, DashboardRoomTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Keys"; });
+
 /// Fails the test when its vehicle runs into a traffic car that stands, as one does at a red light or in the queue
 /// behind it.
 class StandingCarGuard final : public host::Script {
