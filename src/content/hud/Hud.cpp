@@ -25,19 +25,25 @@ constexpr float besideTouchScale = 0.68f;
 constexpr float clearScale = 0.7f; // in the corner, clear of the wheel's rim in a view from the cabin
 constexpr float belowTopRow = 80;  // from the top, past the frame rate and the touch layout's row of switches
 
-/// The corners belong to the thumbs when there are touch controls, so the dashboard moves between them. The middle of
-/// the picture's foot belongs to the car in a view from its body (its bonnet, or its wheel and instruments), and to
-/// the trailer while one is towed: there the dashboard keeps clear of it, smaller in the corner or, between the
-/// thumbs, up in the top left.
-void PlaceDashboard(host::RectTransform& dashboard, bool keepsClear) {
+/// What the middle of the picture's foot shows.
+enum class Foot {
+    Road,
+    Body,    // of the car, in a view from it: its bonnet, or its wheel and instruments
+    Trailer, // towed behind it, in a chase view
+};
+
+/// The corners belong to the thumbs when there are touch controls, so the dashboard moves between them, and up to the
+/// top left while the car or its trailer fills that place. In the corner it is smaller in a view from the cabin,
+/// where the wheel's rim comes near.
+void PlaceDashboard(host::RectTransform& dashboard, Foot foot) {
     const auto& settings = Trevant::Toolkit::Settings();
-    float scale = keepsClear ? clearScale : 1;
+    float scale = foot == Foot::Body ? clearScale : 1;
     if (settings && settings->useMobileInputs) {
         scale = besideTouchScale;
-        if (keepsClear)
-            dashboard.Place(host::Anchor::topLeft, {margin, -belowTopRow}, dashboard.SizeDelta());
-        else
+        if (foot == Foot::Road)
             dashboard.Place(host::Anchor::bottom, {0, margin / 2}, dashboard.SizeDelta());
+        else
+            dashboard.Place(host::Anchor::topLeft, {margin, -belowTopRow}, dashboard.SizeDelta());
     } else {
         dashboard.Place(host::Anchor::bottomRight, {-margin, margin}, dashboard.SizeDelta());
     }
@@ -47,22 +53,22 @@ void PlaceDashboard(host::RectTransform& dashboard, bool keepsClear) {
 /// Moves the dashboard of its object as the view and the trailer change.
 class DashboardPlacement final : public host::Script {
     void OnLateFrame() override {
-        const bool keepsClear = CarFillsTheFoot();
-        if (std::exchange(keptClear, keepsClear) != keepsClear)
-            PlaceDashboard(*GetComponent<host::RectTransform>(), keepsClear);
+        const Foot foot = SeenFoot();
+        if (std::exchange(placedFor, foot) != foot)
+            PlaceDashboard(*GetComponent<host::RectTransform>(), foot);
     }
 
-    static bool CarFillsTheFoot() {
+    static Foot SeenFoot() {
         const auto& rig = Trevant::Core::VehicleFollower::Instance();
         if (rig && rig->HasCameras() && rig->Stats().currentCamera.isPivotCamera)
-            return true;
+            return Foot::Body;
         const auto& manager = Trevant::Toolkit::Manager();
         const auto vehicle = manager ? manager->PlayerVehicle() : nullptr;
         const auto link = vehicle ? vehicle->TrailerLink() : nullptr;
-        return link && link->ConnectedTrailer;
+        return link && link->ConnectedTrailer ? Foot::Trailer : Foot::Road;
     }
 
-    bool keptClear = false;
+    Foot placedFor = Foot::Road;
 };
 
 } // namespace
@@ -72,7 +78,7 @@ host::Ref<VehicleUIController> AddHud(host::SceneObject& gameController) {
     host::Assemble([&] {
         const auto canvas = host::NewCanvas("HUD", canvasSize);
         const auto dashboard = NewDashboard(*canvas);
-        PlaceDashboard(*dashboard->group, false);
+        PlaceDashboard(*dashboard->group, Foot::Road);
         dashboard->group->Owner().AddComponent<DashboardPlacement>();
 
         hud = gameController.AddComponent<VehicleUIController>();
