@@ -4,7 +4,9 @@
 
 #include "city/daynight/DayNight.h"
 #include "city/traffic/TrafficCar.h"
+#include "city/traffic/TrafficSystem.h"
 #include "content/city/StreetMeasures.h"
+#include "content/city/TrafficCars.h"
 #include "game/PoliceAISiren.h"
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
@@ -24,6 +26,8 @@
 #include "host/ui/Label.h"
 
 #include "host/graphics/Camera.h"
+#include "host/graphics/Material.h"
+#include "host/graphics/MeshRenderer.h"
 #include "host/input/Devices.h"
 #include "host/math/Random.h"
 #include "host/physics/BoxCollider.h"
@@ -100,25 +104,63 @@ protected:
     }
 };
 
-// The player idles with the engine running in a lane of the town; a car of the traffic soon comes to a stop close
-// behind it, and must not push any chase view onto the rear deck. A wall in its place still does.
+// The player idles with the engine running in a lane of the town, and the tallest car of the traffic soon comes to a
+// stop close behind it. It must neither push any chase view onto the rear deck nor hide the player's car: the camera
+// looks through it. A wall in its place still pulls the camera in.
 TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall) {
+    const auto traffic = Scene::FindComponent<Carvik::TrafficSystem>();
+    const auto height = [](const host::Ref<host::SceneObject>& car) {
+        return car->GetComponent<host::BoxCollider>()->Size().y;
+    };
+    const auto tallest = *std::ranges::max_element(traffic->IaCars, {}, height);
+    std::erase_if(traffic->IaCars, [&](const auto& car) { return height(car) < height(tallest); });
+    for (const auto& car : Scene::FindComponents<Carvik::TrafficCar>())
+        host::Destroy(car->Owner());
+
     // Between two crossings in the middle of town, where the traffic queues for the signal ahead.
     Player()->Transform().SetPositionAndRotation({-20, 0.3f, -content::street::laneOffset},
                                                  host::Quaternion::Euler(0, 90, 0));
-    const auto queuedBehind = [] {
+    host::Ref<Carvik::TrafficCar> behind;
+    const auto queuedBehind = [&] {
         for (const auto& car : host::Scene::FindComponents<Carvik::TrafficCar>()) {
             const Vector3 seen = Player()->Transform().InverseTransformPoint(car->Transform().Position());
             if (seen.z > -8 && seen.z < -3 && std::abs(seen.x) < 1.5f &&
-                car->GetComponent<host::RigidBody>()->Velocity().Magnitude() < 0.1f)
+                car->GetComponent<host::RigidBody>()->Velocity().Magnitude() < 0.1f) {
+                behind = car;
                 return true;
+            }
         }
         return false;
     };
     ASSERT_LT(RunUntil(queuedBehind, 150), 150);
+    ASSERT_EQ(height(behind->Owner()), height(tallest));
 
     const auto rig = VehicleFollower::Instance();
     const host::Bounds body = Player()->Bounds();
+    const host::LayerMask vehicles =
+        host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer) | host::LayerMask::Of(content::trafficLayer);
+    // What the line from the middle of the player's roof to the camera meets, but the player's own car and cars drawn
+    // see-through. It starts at the roof, as the camera may stand inside a car.
+    const auto hidingTheRoof = [&] {
+        const Vector3 roof = Player()->Transform().TransformPoint({body.center.x, body.Max().y, body.center.z});
+        const Vector3 toEye = host::Camera::Main()->Transform().Position() - roof;
+        std::array<host::RaycastHit, 8> hits;
+        const int count =
+            host::Physics::RaycastAll({roof, toEye, toEye.Magnitude(), vehicles, host::Triggers::Ignore}, hits);
+        std::vector<std::string> hiding;
+        for (const host::RaycastHit& hit : std::span(hits).first(count)) {
+            if (hit.collider->Transform().LiesUnder(Player()->Transform()))
+                continue;
+            bool seeThrough = true;
+            for (const auto& renderer : hit.collider->GetComponentsInChildren<host::MeshRenderer>())
+                for (const auto& material : renderer->SharedMaterials())
+                    seeThrough &= material->Look().blend == host::Blend::Alpha && material->Look().color.a < 0.5f;
+            if (!seeThrough)
+                hiding.push_back(hit.collider->Name());
+        }
+        return hiding;
+    };
+
     int followers = 0;
     for (int view = 0; view < std::ssize(*rig->Cameras()); ++view) {
         if ((*rig->Cameras())[view]->Type() != Trevant::Core::VehicleCamera::CameraType::Follower)
@@ -130,6 +172,7 @@ TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall
         ASSERT_TRUE(queuedBehind());
         EXPECT_FALSE(body.Contains(Eye())) << testing::PrintToString(Eye());
         EXPECT_LT(Eye().z, -rig->Stats().autoDistance / 2);
+        EXPECT_THAT(hidingTheRoof(), testing::ElementsAre());
 
         const auto wall = Make<host::BoxCollider>("Wall");
         wall->SetSize({4, 4, 0.2f});
@@ -398,6 +441,67 @@ TEST_F(CitySceneTest, TheChaseViewLooksOverATrailerAndItsTruckToTheRoad) {
         ahead += 0.5f;
     EXPECT_LT(ahead, 15);
 }
+
+// The dashboard keeps out of what the car shows of itself at the foot of the picture: its wheel and instruments from
+// the cabin, and the trailer that it tows. Beside the touch controls, as in the corner.
+class DashboardRoomTest : public CitySceneTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DashboardRoomTest, TheDialsLeaveTheWheelTheInstrumentsAndTheTrailerInSight) {
+    Trevant::Toolkit::Settings()->useMobileInputs = GetParam();
+    host::Screen::SetSize(800, 480);
+    const auto camera = host::Camera::Main();
+    // Where the meshes of that object and its children are seen, in pixels, as far as they are on the screen.
+    const auto seen = [&](const host::Transform& object) {
+        Vector3 min = Vector3::one * host::infinity, max = -min;
+        for (const auto& renderer : object.GetComponentsInChildren<host::MeshRenderer>()) {
+            const host::Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 side{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+                const Vector3 point = camera->WorldToScreenPoint(bounds.center + host::Scale(bounds.extents, side));
+                min = host::Min(min, point);
+                max = host::Max(max, point);
+            }
+        }
+        EXPECT_GT(min.z, 0) << object.Name() << " is behind the camera";
+        return host::Rect::FromMinMax({std::max(min.x, 0.0f), std::max(min.y, 0.0f)},
+                                      {std::min(max.x, 800.0f), std::min(max.y, 480.0f)});
+    };
+    const auto dials = [] {
+        const host::Layout place = Trevant::UI::VehicleUIController::Instance()->SpeedMeters().front()->group->Layout();
+        const host::Vector2 a = place.ToScreen(place.rect.Min()), b = place.ToScreen(place.rect.Max());
+        return host::Rect::FromMinMax(host::Min(a, b), host::Max(a, b));
+    };
+    const auto overlap = [](const host::Rect& a, const host::Rect& b) {
+        return std::max(0.0f, std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x)) *
+               std::max(0.0f, std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y));
+    };
+
+    const auto rig = VehicleFollower::Instance();
+    while (!rig->IsInsideVehicle())
+        Tap(Key::C);
+    RunFrames(2);
+    for (const char* name : {"SteeringWheel", "Instruments"}) {
+        const auto part = Player()->GetComponentsInChildren<host::Transform>();
+        const auto found = std::ranges::find(part, name, [](const auto& transform) { return transform->Name(); });
+        ASSERT_NE(found, part.end()) << name;
+        EXPECT_EQ(overlap(seen(**found), dials()), 0) << name;
+    }
+
+    while (rig->Stats().currentCamera.isPivotCamera)
+        Tap(Key::C);
+    while (Player()->Owner().Name() != "Tow Truck")
+        Tap(Key::V);
+    Press(Key::S);
+    RunUntil([&] { return static_cast<bool>(Player()->TrailerLink()->ConnectedTrailer); }, 10);
+    Release(Key::S);
+    RunSeconds(1);
+    const auto trailer = Player()->TrailerLink()->ConnectedTrailer;
+    ASSERT_TRUE(trailer);
+    EXPECT_EQ(overlap(seen(trailer->Transform()), dials()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysAndByTouch, DashboardRoomTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Keys"; });
 
 /// Fails the test when its vehicle runs into a traffic car that stands, as one does at a red light or in the queue
 /// behind it.

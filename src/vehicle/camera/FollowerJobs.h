@@ -64,7 +64,7 @@ struct VehicleFollower::CalculationsJob {
     float maximumSteerAngle = 0; // degrees
     float enginePower = 0;       // hp
     int vehicleWheelsCount = 0;
-    std::optional<Base::FollowerModifierAccess> trailerFollowerModifier; // of a hitched trailer
+    std::optional<Base::FollowerModifierAccess> trailerFollowerModifier; // of a hitched trailer, as eased
     host::Vector3 randomInsideUnitSphere;
     host::Vector2 shakingSpeed;
     float deltaTime = 0; // s
@@ -96,7 +96,7 @@ struct VehicleFollower::UpdateCameraJob {
     std::span<host::Quaternion> currentRotations;
     std::span<host::Vector3> targetPositions;
     const host::Transform& vehicleTransform;
-    std::optional<Base::FollowerModifierAccess> trailerFollowerModifier; // of a hitched trailer
+    std::optional<Base::FollowerModifierAccess> trailerFollowerModifier; // of a hitched trailer, as eased
     float rotationDamping = 0;                                           // 1/s
     float deltaTime = 0;                                                 // s
 

@@ -77,6 +77,7 @@ void VehicleFollower::Initialize() {
     vehicleInstance = {};
     inputs.reset();
     inputsAccess = {};
+    trailerRoom.reset();
     stats = {};
 }
 

@@ -4,6 +4,7 @@
 #include "vehicle/camera/FollowerOptions.h"
 #include "vehicle/camera/FollowerStatsAccess.h"
 #include "vehicle/core/ToolkitBehaviour.h"
+#include "vehicle/physics/trailer/TrailerModules.h"
 
 #include "host/physics/Physics.h"
 
@@ -128,6 +129,7 @@ private:
     // VehicleFollowerStages.cpp
     bool IsFollowing() const;
     host::Ref<Base::VehicleTrailer> ConnectedTrailer() const;
+    Base::FollowerModifierAccess EaseTrailerRoom();
     host::Vector3 LookPivot(const VehicleCameraAccess& camera, float side) const;
 
     // VehicleFollowerObstacles.cpp
@@ -142,6 +144,7 @@ private:
     host::Ref<Vehicle> vehicleInstance;
     float userFieldOfView = 0; // degrees
     bool setUserFieldOfView = false;
+    std::optional<Base::FollowerModifierAccess> trailerRoom; // as eased so far; none until the first late pass
 
     // One element for each entry of the camera list.
     CameraList cameras;

@@ -20,11 +20,7 @@ constexpr float joltPerVelocity = 0.125f; // s/m
 constexpr float strongestJolt = 2;
 constexpr float spentJolt = 0.25f; // what may be left of a jolt when the next one is taken
 
-std::optional<Base::FollowerModifierAccess> FollowerModifierOf(const host::Ref<Base::VehicleTrailer>& trailer) {
-    if (!trailer)
-        return std::nullopt;
-    return Base::FollowerModifierAccess(&trailer->FollowerModifier());
-}
+const Base::FollowerModifierModule noTrailer; // its defaults make no room
 
 } // namespace
 
@@ -35,6 +31,20 @@ bool VehicleFollower::IsFollowing() const {
 host::Ref<Base::VehicleTrailer> VehicleFollower::ConnectedTrailer() const {
     const auto link = vehicleInstance->TrailerLink();
     return link ? link->ConnectedTrailer : nullptr;
+}
+
+/// The room that a hitched trailer asks for is eased in and out at the rate of the chase height, rather than taken
+/// in the frame of the hitch: the trailer's factors would otherwise move the camera by metres at once.
+Base::FollowerModifierAccess VehicleFollower::EaseTrailerRoom() {
+    const auto trailer = ConnectedTrailer();
+    const Base::FollowerModifierAccess target(trailer ? &trailer->FollowerModifier() : &noTrailer);
+    if (!trailerRoom)
+        return *(trailerRoom = target);
+
+    const float share = Utility::Clamp01(HeightDamping() * host::Time::DeltaTime());
+    trailerRoom->distance = Utility::Lerp(trailerRoom->distance, target.distance, share);
+    trailerRoom->height = Utility::Lerp(trailerRoom->height, target.height, share);
+    return *trailerRoom;
 }
 
 host::Vector3 VehicleFollower::LookPivot(const VehicleCameraAccess& camera, float side) const {
@@ -133,7 +143,7 @@ void VehicleFollower::Calculations() {
                     .maximumSteerAngle = SteeringAccess(vehicle.Steering()).maximumSteerAngle,
                     .enginePower = vehicle.engineAccess.power,
                     .vehicleWheelsCount = static_cast<int>(vehicle.Wheels().size()),
-                    .trailerFollowerModifier = FollowerModifierOf(ConnectedTrailer()),
+                    .trailerFollowerModifier = EaseTrailerRoom(),
                     .randomInsideUnitSphere = host::Random::InsideUnitSphere(),
                     .shakingSpeed = ShakeSpeed() * ShakeSpeedMultiplier(),
                     .deltaTime = host::Time::DeltaTime(),
@@ -152,7 +162,7 @@ void VehicleFollower::UpdateCameras() {
                     .currentRotations = currentRotations,
                     .targetPositions = targetPositions,
                     .vehicleTransform = vehicleInstance->Transform(),
-                    .trailerFollowerModifier = FollowerModifierOf(ConnectedTrailer()),
+                    .trailerFollowerModifier = trailerRoom,
                     .rotationDamping = RotationDamping(),
                     .deltaTime = host::Time::DeltaTime()}
         .Execute();

@@ -7,6 +7,7 @@
 #include "vehicle/camera/VehicleFollowerPivot.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/chassis/VehicleChassis.h"
+#include "vehicle/physics/trailer/VehicleTrailer.h"
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "host/audio/AudioFilters.h"
@@ -17,6 +18,8 @@
 #include "host/physics/RigidBody.h"
 #include "support/Allocations.h"
 #include "support/MathMatchers.h"
+
+#include <functional>
 
 namespace {
 
@@ -240,6 +243,7 @@ TEST_F(VehicleFollowerTest, StepsPastAWallAndOutOfTheRoadButIgnoresTheCar) {
     EXPECT_NEAR(camera->Transform().Position().y, 0.05f, 1e-3f);
 }
 
+// The room is made as the trailer hitches and given back as it goes, over a moment rather than in one frame.
 TEST_F(VehicleFollowerTest, MakesRoomForATrailerWhichIsNoObstacle) {
     Give(Feature::ObstaclesDetection);
     rig->SetObstaclesMask(host::LayerMask::All());
@@ -248,12 +252,31 @@ TEST_F(VehicleFollowerTest, MakesRoomForATrailerWhichIsNoObstacle) {
     const content::TrailerTuning& trailer = *Tuning("Trailer").trailer;
     const float coupling = Tuning("TowTruck").hitch->linkPoint.z - trailer.joint.Position().z;
     content::SpawnVehicle("Trailer", {50, 0, coupling});
-    RunSeconds(2);
+    RunFrames(2);
+    float steepest = 0; // m that the camera moved back or forth in a frame
+    const auto watch = [&](
+                           double seconds, const std::function<bool()>& until = [] { return false; }) {
+        for (double time = 0; time < seconds && !until(); time += 0.02) {
+            const float last = Seat().z;
+            RunFrames(1);
+            steepest = std::max(steepest, std::abs(Seat().z - last));
+        }
+    };
+    watch(2);
 
     ASSERT_TRUE(car->TrailerLink()->ConnectedTrailer);
     EXPECT_NEAR(Seat().z, -8 * trailer.followerModifier.Distance(), 0.05f);
     EXPECT_GT(rig->Stats().obstacleHitsCount, 0);
     EXPECT_EQ(rig->Stats().maxObstaclesDistance, 0);
+
+    // Once let go, the trailer would be an obstacle like any other.
+    rig->SetObstaclesMask(~host::LayerMask::Of(Settings().vehiclesLayer));
+    car->TrailerLink()->ConnectedTrailer->UnlinkTrailer();
+    watch(10, [&] { return !car->TrailerLink()->ConnectedTrailer; });
+    ASSERT_FALSE(car->TrailerLink()->ConnectedTrailer);
+    watch(3);
+    EXPECT_NEAR(Seat().z, -8, 0.05f);
+    EXPECT_LT(steepest, 0.25f);
 }
 
 // The right stick points where the camera looks: to look left, it goes round to the car's right. A wall on that side
