@@ -142,6 +142,34 @@ const Sample& At(const std::vector<Sample>& samples, float time) {
     return found == samples.end() ? samples.back() : *found;
 }
 
+// A thumb that rests in the middle of a pedal or an arrow asks for about half of it, on every screen.
+TEST_F(SceneTest, AThumbHalfWayAcrossAControlAsksForAboutHalf) {
+    const struct {
+        float time;
+        float Sample::*input;
+        float sign;
+    } rests[] = {
+        {0.9f, &Sample::throttle, 1}, {1.9f, &Sample::steer, 1}, {2.9f, &Sample::steer, -1}, {3.9f, &Sample::brake, 1}};
+    std::vector<float> first;
+    for (const char* size : {"1280x720", "800x480", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        const fs::path file = folder.Path() / "telemetry.csv";
+        ASSERT_EQ(Run("city", {"--touch", "--fps", "30", "--size", size, "--seconds", "4", "--inputs",
+                               ScriptOf("touch-part"), "--telemetry", file}),
+                  ExitStatus::Success);
+        const std::vector<Sample> coupe = SamplesOf(file, "Coupe");
+        for (std::size_t i = 0; i < std::size(rests); ++i) {
+            const float value = At(coupe, rests[i].time).*rests[i].input * rests[i].sign;
+            EXPECT_NEAR(value, 0.55f, 0.1f) << "at " << rests[i].time << " s";
+            if (first.size() < std::size(rests))
+                first.push_back(value);
+            else
+                EXPECT_NEAR(value, first[i], 0.02f) << "at " << rests[i].time << " s, against 1280x720";
+        }
+    }
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
 // While the right thumb holds GO, a second finger that lands away from the controls looks round the car: a drag across
 // 30% of the width turns the view as far on every screen, and a long drag upwards leaves the camera clear of the
 // ground and of the car.

@@ -12,6 +12,8 @@
 
 #include "inputs/mobile/JoystickKinds.h"
 
+#include "utilities/Numeric.h"
+
 #include "host/ui/Elements.h"
 
 namespace content {
@@ -83,7 +85,9 @@ MobileInput AddButton(const host::RectTransform& group, const Look& look, const 
 
 /// Two panels side by side that one thumb slides across: the left one is the negative half of the horizontal axis,
 /// the right one the positive half. The finger belongs to the pair from its down to its up, so a slide from one
-/// panel onto the other changes the value at once, where two buttons would keep the first one held.
+/// panel onto the other changes the value at once, where two buttons would keep the first one held. Where the thumb
+/// rests sets how much it asks for: nothing in the gap between the panels, about half in the middle of a panel, and
+/// all of it over the outer tenth, so that the outer end is a firm stop for a full lock or a full pedal.
 struct Pair {
     MobileInput negative;
     MobileInput positive;
@@ -96,12 +100,15 @@ Pair AddPair(const host::RectTransform& group, const char* name, const Spot& spo
     const auto rightPanel =
         NewPanel(*area, right, {host::Anchor::bottomRight, Vector2{-reach, reach}, rightSize}).image;
 
-    // The middle of the background is the middle of the gap between the panels, so its sign tells them apart.
-    const auto background = host::NewGroup("Background", *area);
+    // The middle of the background is the middle of the gap between the panels, so its sign tells them apart, and
+    // its half width is the reach of a full value.
+    constexpr float fullAt = 0.9f; // of the way across a panel
+    const float halfGap = (spot.size.x - leftSize.x - rightSize.x) / 2;
+    const float radius = halfGap + fullAt * Utility::Min(leftSize.x, rightSize.x);
+    const auto background = host::NewGroup("Background", *area, {.size = Vector2{2 * radius, spot.size.y}});
     const auto pair = area->Owner().AddComponent<Mobile::FixedJoystick>();
     pair->type = Mobile::JoystickType::Handle;
     pair->SetAxisOptions(Mobile::JoystickAxis::Horizontal);
-    pair->SetSnapX(true);
     pair->SetHandleRange(0);
     pair->background = background;
     pair->handle = host::NewGroup("Handle", *background, {.size = Vector2{}});
