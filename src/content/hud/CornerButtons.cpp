@@ -15,9 +15,10 @@ host::Ref<host::Button> AddCornerButton(const host::Canvas& canvas, int row, std
         const host::Vector2 slot = touchSlots.Place(row % 2, touchSlots.firstSceneRow + row / 2);
         placement = {host::Anchor::bottomLeft, slot, touchSlots.size};
     } else {
-        // Down the left edge, below the frame rate: the right of the view is where the signals of a crossing stand.
+        // Down the left edge, below the frame rate even on a window of 640x360, where its pixels are the most units:
+        // the right of the view is where the signals of a crossing stand.
         constexpr host::Vector2 size{160, 56};
-        constexpr float gap = 8, top = 60;
+        constexpr float gap = 8, top = 104;
         placement = {host::Anchor::topLeft, {12, -top - static_cast<float>(row) * (size.y + gap)}, size};
     }
     const auto button = host::NewButton(std::move(name), canvas, placement, caption, std::move(onClick));
