@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "host/math/Random.h"
+#include "host/math/Scalar.h"
 #include "host/system/Console.h"
 #include "host/system/Files.h"
 #include "support/TemporaryFolder.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 #include <sstream>
 
 namespace {
@@ -98,6 +101,106 @@ TEST_F(SceneTest, ACityDrivenByTouchAnswersASlidingThumbAtOnce) {
                 << row;
         }
     }
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+/// One physics step of a vehicle, as the telemetry has it.
+struct Sample {
+    float time = 0, x = 0, y = 0, z = 0, yaw = 0, speed = 0, throttle = 0, brake = 0, steer = 0;
+    float cameraX = 0, cameraY = 0, cameraZ = 0;
+
+    /// How far the camera stands round from straight behind, in degrees either way.
+    float Orbit() const {
+        const float heading = yaw * std::numbers::pi_v<float> / 180;
+        const float dx = cameraX - x, dz = cameraZ - z;
+        const float behind = -(dx * std::sin(heading) + dz * std::cos(heading));
+        const float aside = dx * std::cos(heading) - dz * std::sin(heading);
+        return std::abs(std::atan2(aside, behind)) * 180 / std::numbers::pi_v<float>;
+    }
+};
+
+std::vector<Sample> SamplesOf(const fs::path& file, std::string_view vehicle) {
+    std::istringstream rows(host::ReadFile(file));
+    std::string row;
+    std::getline(rows, row);
+    std::vector<Sample> samples;
+    while (std::getline(rows, row)) {
+        Sample s;
+        char name[32] = {};
+        std::sscanf(row.c_str(), "%f,%31[^,],%f,%f,%f,%f,%f,%*f,%*[^,],%f,%f,%f,%*d,%*d,%f,%f,%f", &s.time, name, &s.x,
+                    &s.y, &s.z, &s.yaw, &s.speed, &s.throttle, &s.brake, &s.steer, &s.cameraX, &s.cameraY, &s.cameraZ);
+        if (std::string_view(name) == vehicle)
+            samples.push_back(s);
+    }
+    return samples;
+}
+
+/// The first sample at or after `time`.
+const Sample& At(const std::vector<Sample>& samples, float time) {
+    const auto found = std::ranges::find_if(samples, [time](const Sample& s) { return s.time >= time - 1e-3f; });
+    EXPECT_NE(found, samples.end()) << "nothing at " << time << " s";
+    return found == samples.end() ? samples.back() : *found;
+}
+
+// A thumb that rests in the middle of a pedal or an arrow asks for about half of it, on every screen.
+TEST_F(SceneTest, AThumbHalfWayAcrossAControlAsksForAboutHalf) {
+    const struct {
+        float time;
+        float Sample::*input;
+        float sign;
+    } rests[] = {
+        {0.9f, &Sample::throttle, 1}, {1.9f, &Sample::steer, 1}, {2.9f, &Sample::steer, -1}, {3.9f, &Sample::brake, 1}};
+    std::vector<float> first;
+    for (const char* size : {"1280x720", "800x480", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        const fs::path file = folder.Path() / "telemetry.csv";
+        ASSERT_EQ(Run("city", {"--touch", "--fps", "30", "--size", size, "--seconds", "4", "--inputs",
+                               ScriptOf("touch-part"), "--telemetry", file}),
+                  ExitStatus::Success);
+        const std::vector<Sample> coupe = SamplesOf(file, "Coupe");
+        for (std::size_t i = 0; i < std::size(rests); ++i) {
+            const float value = At(coupe, rests[i].time).*rests[i].input * rests[i].sign;
+            EXPECT_NEAR(value, 0.55f, 0.1f) << "at " << rests[i].time << " s";
+            if (first.size() < std::size(rests))
+                first.push_back(value);
+            else
+                EXPECT_NEAR(value, first[i], 0.02f) << "at " << rests[i].time << " s, against 1280x720";
+        }
+    }
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+// While the right thumb holds GO, a second finger that lands away from the controls looks round the car: a drag across
+// 30% of the width turns the view as far on every screen, and a long drag upwards leaves the camera clear of the
+// ground and of the car.
+TEST_F(SceneTest, ASecondFingerLooksAroundWhileTheFirstDrives) {
+    std::vector<float> turns;
+    for (const char* size : {"800x480", "1280x720", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        const fs::path file = folder.Path() / "telemetry.csv";
+        ASSERT_EQ(Run("proving-ground", {"--touch", "--fps", "30", "--size", size, "--seconds", "8", "--inputs",
+                                         ScriptOf("touch-look"), "--telemetry", file}),
+                  ExitStatus::Success);
+        const std::vector<Sample> coupe = SamplesOf(file, "Coupe");
+        const Sample& looking = At(coupe, 4.5f);
+        EXPECT_GT(looking.speed, 40) << "GO is held";
+        EXPECT_GT(looking.throttle, 0.9f);
+        EXPECT_LT(At(coupe, 2.9f).Orbit(), 2) << "before the drag";
+        turns.push_back(looking.Orbit());
+
+        float lowest = host::infinity, nearest = host::infinity;
+        for (const Sample& s : coupe) {
+            if (s.time < 5)
+                continue;
+            lowest = std::min(lowest, s.cameraY - s.y);
+            nearest = std::min(nearest, std::hypot(s.cameraX - s.x, s.cameraZ - s.z));
+        }
+        EXPECT_GT(lowest, 0.6f) << "m above the car's foot";
+        EXPECT_GT(nearest, 4) << "m from the car";
+    }
+    const auto [least, most] = std::ranges::minmax(turns);
+    EXPECT_GT(least, 30) << "degrees";
+    EXPECT_LT(most / least, 1.25f);
     EXPECT_THAT(complaints, ElementsAre());
 }
 

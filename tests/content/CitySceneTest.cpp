@@ -22,6 +22,7 @@
 #include "inputs/mobile/Joystick.h"
 
 #include "host/graphics/Screen.h"
+#include "host/system/Application.h"
 #include "host/ui/Elements.h"
 #include "host/ui/Label.h"
 
@@ -333,21 +334,114 @@ TEST_F(CitySceneTest, EveryDrivingActionHasAKeyAPadControlAndATouchControl) {
     }
 }
 
-// On a small screen the buttons of the corner are no harder to hit than the touch controls.
-TEST_F(CitySceneTest, TheCornerButtonsAreAsTallAsTheSmallestTouchControl) {
-    host::Screen::SetSize(800, 480);
-    const auto& layout = Trevant::UI::VehicleUIController::Instance()->MobilePresets().front();
-    const auto height = [](const host::RectTransform& element) {
+/// The city as a phone shows it, on a 4-inch screen of 800x480, where a fingertip needs 7 mm: about 64 pixels.
+class PhoneCityTest : public CitySceneTest {
+protected:
+    static constexpr float fingertip = 64;
+
+    PhoneCityTest() {
+        NewWorld();
+        host::Application::SetMobile(true);
+        host::Screen::SetSize(800, 480);
+        content::Prepare();
+        host::Assemble(content::BuildCityScene);
+        RunFrames(2);
+    }
+
+    /// Where an element lies on the screen, in pixels.
+    static host::Rect OnScreen(const host::RectTransform& element) {
         const host::Layout place = element.Layout();
-        return place.ToScreenVector({0, place.rect.height}).y;
+        return host::Rect::FromMinMax(place.ToScreen(place.rect.Min()), place.ToScreen(place.rect.Max()));
+    }
+
+    /// The panel of each control that shows, by name: every panel of the touch layout has an edge.
+    static std::vector<std::pair<std::string, host::Rect>> ShownControls() {
+        std::vector<std::pair<std::string, host::Rect>> controls;
+        const auto& layout = Trevant::UI::VehicleUIController::Instance()->MobilePresets().front();
+        for (const auto& image : layout->group->GetComponentsInChildren<host::Image>())
+            if (image->Owner().Name() == "Edge")
+                controls.emplace_back(image->Transform().Parent()->Owner().Name(), OnScreen(image->RectTransform()));
+        for (const char* name : {"SwapButton", "RampButton", "NightButton", "SirenButton"})
+            controls.emplace_back(name, OnScreen(*host::Scene::Find(name)->GetComponent<host::RectTransform>()));
+        return controls;
+    }
+
+    host::Ref<host::Image> Panel(std::string_view name) const {
+        const auto& layout = Trevant::UI::VehicleUIController::Instance()->MobilePresets().front();
+        for (const auto& image : layout->group->GetComponentsInChildren<host::Image>(host::Inactive::Include))
+            if (image->Owner().Name() == name)
+                return image;
+        ADD_FAILURE() << "no panel " << name;
+        return {};
+    }
+
+    void Tap(const host::Rect& place) {
+        host::Touchscreen& fingers = host::Devices::Current().Touchscreen();
+        fingers.FeedDown(1, place.Center());
+        RunFrames(2);
+        fingers.FeedUp(1, place.Center());
+        RunFrames(2);
+    }
+};
+
+// Every control that shows, the scene's own buttons with them, is a fingertip on its smaller side, and none covers
+// another, so that each tap lands where it is meant to.
+TEST_F(PhoneCityTest, EveryControlIsAFingertipWideAndClearOfTheOthers) {
+    const auto controls = ShownControls();
+    ASSERT_GT(controls.size(), 15u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& [name, place] = controls[i];
+        EXPECT_GE(std::min(place.width, place.height), fingertip) << name;
+        for (std::size_t j = 0; j < i; ++j) {
+            const host::Rect& other = controls[j].second;
+            const bool apart = place.Max().x <= other.x || other.Max().x <= place.x || place.Max().y <= other.y ||
+                               other.Max().y <= place.y;
+            EXPECT_TRUE(apart) << name << " covers " << controls[j].first;
+        }
+    }
+}
+
+// A switch stays lit while what it switches is on, the indicators' switches blink with their lamps, a switch that
+// would do nothing does not show, and the night's button says what it turns the city into.
+TEST_F(PhoneCityTest, EachSwitchShowsWhetherItIsOn) {
+    const auto controls = ShownControls();
+    const auto place = [&](std::string_view name) {
+        const auto found = std::ranges::find(controls, name, &std::pair<std::string, host::Rect>::first);
+        EXPECT_NE(found, controls.end()) << name;
+        return found == controls.end() ? host::Rect{} : found->second;
     };
-    float smallest = host::infinity;
-    for (const auto& control :
-         layout->group->GetComponentsInChildren<Utilities::Inputs::Mobile::Joystick>(host::Inactive::Include))
-        smallest = std::min(smallest, height(*control->background));
-    ASSERT_GT(smallest, 30);
-    for (const char* name : {"SwapButton", "RampButton", "NightButton", "SirenButton"})
-        EXPECT_GE(height(*host::Scene::Find(name)->GetComponent<host::RectTransform>()), smallest) << name;
+    EXPECT_EQ(std::ranges::count(controls, "Engine", &std::pair<std::string, host::Rect>::first), 0)
+        << "every engine keeps running";
+
+    const auto idle = Panel("Lights")->Color();
+    for (const char* name : {"Lights", "HighBeam", "CabinLight"}) {
+        SCOPED_TRACE(name);
+        Tap(place(name));
+        EXPECT_NE(Panel(name)->Color(), idle) << "on";
+        Tap(place(name));
+        EXPECT_EQ(Panel(name)->Color(), idle) << "off";
+    }
+
+    const auto litFrames = [&](std::string_view name) {
+        int lit = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            RunFrames(1);
+            lit += Panel(name)->Color() != idle;
+        }
+        return lit;
+    };
+    Tap(place("Hazards"));
+    EXPECT_GT(litFrames("Hazards"), 10);
+    EXPECT_LT(litFrames("Hazards"), 40) << "blinks";
+    EXPECT_EQ(litFrames("LeftSignal") + litFrames("RightSignal"), 0);
+    Tap(place("LeftSignal"));
+    EXPECT_GT(litFrames("LeftSignal"), 10);
+    EXPECT_EQ(litFrames("Hazards"), 0);
+
+    const auto caption = host::Scene::Find("NightButton")->GetComponentInChildren<host::Label>();
+    EXPECT_EQ(caption->Text(), "Night");
+    Tap(place("NightButton"));
+    EXPECT_EQ(caption->Text(), "Day");
 }
 
 // A new player's first move is to hold the throttle down, whatever the traffic is doing around them.

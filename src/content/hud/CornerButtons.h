@@ -2,6 +2,8 @@
 
 #include "content/hud/ButtonShortcut.h"
 
+#include "host/scene/Ref.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,9 @@ struct Shortcut {
     PadPress press = PadPress::Tap;
 };
 
-/// Adds the button in place `row` of the column down the top right corner of `canvas`, counted from the top. The
-/// buttons are as tall as the smallest touch control, so that a thumb finds them too.
-void AddCornerButton(const host::Canvas& canvas, int row, std::string name, std::string_view caption,
-                     const Shortcut& shortcut, std::function<void()> onClick);
+/// Adds the button in place `row` of the scene's own buttons, counted from the first, and returns it. They stand down
+/// the left edge; on a phone they are two abreast above the left thumb's controls, as large as those.
+host::Ref<host::Button> AddCornerButton(const host::Canvas& canvas, int row, std::string name, std::string_view caption,
+                                        const Shortcut& shortcut, std::function<void()> onClick);
 
 } // namespace content

@@ -12,6 +12,8 @@
 
 #include "inputs/mobile/JoystickKinds.h"
 
+#include "utilities/Numeric.h"
+
 #include "host/ui/Elements.h"
 
 namespace content {
@@ -83,7 +85,9 @@ MobileInput AddButton(const host::RectTransform& group, const Look& look, const 
 
 /// Two panels side by side that one thumb slides across: the left one is the negative half of the horizontal axis,
 /// the right one the positive half. The finger belongs to the pair from its down to its up, so a slide from one
-/// panel onto the other changes the value at once, where two buttons would keep the first one held.
+/// panel onto the other changes the value at once, where two buttons would keep the first one held. Where the thumb
+/// rests sets how much it asks for: nothing in the gap between the panels, about half in the middle of a panel, and
+/// all of it over the outer tenth, so that the outer end is a firm stop for a full lock or a full pedal.
 struct Pair {
     MobileInput negative;
     MobileInput positive;
@@ -96,12 +100,15 @@ Pair AddPair(const host::RectTransform& group, const char* name, const Spot& spo
     const auto rightPanel =
         NewPanel(*area, right, {host::Anchor::bottomRight, Vector2{-reach, reach}, rightSize}).image;
 
-    // The middle of the background is the middle of the gap between the panels, so its sign tells them apart.
-    const auto background = host::NewGroup("Background", *area);
+    // The middle of the background is the middle of the gap between the panels, so its sign tells them apart, and
+    // its half width is the reach of a full value.
+    constexpr float fullAt = 0.9f; // of the way across a panel
+    const float halfGap = (spot.size.x - leftSize.x - rightSize.x) / 2;
+    const float radius = halfGap + fullAt * Utility::Min(leftSize.x, rightSize.x);
+    const auto background = host::NewGroup("Background", *area, {.size = Vector2{2 * radius, spot.size.y}});
     const auto pair = area->Owner().AddComponent<Mobile::FixedJoystick>();
     pair->type = Mobile::JoystickType::Handle;
     pair->SetAxisOptions(Mobile::JoystickAxis::Horizontal);
-    pair->SetSnapX(true);
     pair->SetHandleRange(0);
     pair->background = background;
     pair->handle = host::NewGroup("Handle", *background, {.size = Vector2{}});
@@ -122,13 +129,36 @@ const char* HitchAction(Trevant::Base::VehicleTrailerLink& link) {
     return trailer->LiftStands || !trailer->Stands() ? "UNHITCH" : nullptr;
 }
 
+/// A switch that stays lit while what it switches is on, and not only while it is pressed.
+struct Switch {
+    MobileInput input;
+    host::Ref<host::Image> panel;
+    host::Color color;
+    bool (*isOn)(const Trevant::Core::StatsAccess&);
+};
+
+// The indicators' switches blink with their lamps, as a car's own tell-tales do; the hazards light both at once.
+bool LeftIndicatorOn(const Trevant::Core::StatsAccess& stats) {
+    return stats.isSignalLeftLightsOn && !stats.isSignalRightLightsOn;
+}
+bool RightIndicatorOn(const Trevant::Core::StatsAccess& stats) {
+    return stats.isSignalRightLightsOn && !stats.isSignalLeftLightsOn;
+}
+bool HazardsOn(const Trevant::Core::StatsAccess& stats) {
+    return stats.isSignalLeftLightsOn && stats.isSignalRightLightsOn;
+}
+
 /// Nitrous and the trailer's hitch share a place, because no vehicle has both: it shows the one that the player's
-/// vehicle has, if any. The hitch shows only while a tap does something, and its caption says what.
+/// vehicle has, if any. The hitch shows only while a tap does something, and its caption says what; so does the
+/// engine's switch, which does nothing while the settings keep every engine running. The switches show whether they
+/// are on.
 class VehicleButtons final : public host::Script {
 public:
     host::Ref<host::SceneObject> nitrous;
     host::Ref<host::SceneObject> hitch;
     host::Ref<host::Label> hitchCaption;
+    host::Ref<host::SceneObject> engine;
+    std::vector<Switch> switches;
 
 private:
     void OnFrame() override {
@@ -141,29 +171,56 @@ private:
         hitch->SetActive(action != nullptr);
         if (action)
             hitchCaption->SetText(action);
+
+        const auto& settings = Trevant::Toolkit::Settings();
+        engine->SetActive(settings && settings->engineStartMode != Trevant::EngineStartMode::Always);
+        for (const Switch& toggle : switches)
+            Light(*toggle.panel, toggle.color, toggle.input.IsPressed() || (vehicle && toggle.isOn(vehicle->Stats())));
     }
 };
 
-/// The lamps and switches, a row along the top edge, away from the thumbs that drive.
-void AddSwitches(MobileInputPreset& layout) {
+/// A control in slot (`column`, `row`) by the left edge, or by the right one.
+Spot LeftSlot(int column, int row) {
+    return {host::Anchor::bottomLeft, touchSlots.Place(column, row), touchSlots.size};
+}
+Spot RightSlot(int column, int row) {
+    const Vector2 place = touchSlots.Place(column, row);
+    return {host::Anchor::bottomRight, {-place.x, place.y}, touchSlots.size};
+}
+
+/// The lamps and switches, a row along the top edge from its right end, away from the thumbs that drive and from the
+/// scene's own buttons on the left. The engine's switch is its left end, so that the row has no gap while it is away.
+void AddSwitches(MobileInputPreset& layout, VehicleButtons& buttons) {
     using namespace hudColors;
-    constexpr Vector2 size{88, 56};
-    constexpr float pitch = size.x + 2 * reach;
+    using Stats = Trevant::Core::StatsAccess;
+    constexpr Vector2 size{104, 104};
+    constexpr float pitch = size.x + 12;
+    constexpr float fontSize = 18;
     const host::RectTransform& group = *layout.group;
     int slot = 0;
     const auto add = [&](const Look& look) {
-        const float x = (static_cast<float>(slot++) - 4) * pitch;
-        return AddButton(group, look, {host::Anchor::top, {x, -12}, size});
+        const float x = -12 - static_cast<float>(slot++) * pitch;
+        return AddButton(group, look, {host::Anchor::topRight, {x, -12}, size});
     };
-    layout.SetLightSwitch(add({"Lights", "LIGHTS", 17, amber}));
-    layout.SetHighBeamLightSwitch(add({"HighBeam", "HIGH", 17, blue}));
-    layout.SetInteriorLightSwitch(add({"CabinLight", "CABIN", 17, amber}));
-    layout.SetLeftSideSignalSwitch(add({"LeftSignal", "◀ IND", 17, green}));
-    layout.SetHazardLightsSwitch(add({"Hazards", "HAZARD", 17, red}));
-    layout.SetRightSideSignalSwitch(add({"RightSignal", "IND ▶", 17, green}));
-    layout.SetEngineStartSwitch(add({"Engine", "ENGINE", 17, faintText}));
-    layout.SetLaunchControlSwitch(add({"LaunchControl", "LAUNCH", 17, faintText}));
-    layout.SetClutchPedal(add({"Clutch", "CLUTCH", 17, faintText}));
+    const auto addSwitch = [&](const Look& look, bool (*isOn)(const Stats&)) {
+        const MobileInput input = add(look);
+        buttons.switches.push_back(
+            {input, input.Source()->background->Owner().GetComponent<host::Image>(), look.color, isOn});
+        return input;
+    };
+    layout.SetLaunchControlSwitch(addSwitch({"LaunchControl", "LAUNCH", fontSize, amber},
+                                            [](const Stats& s) { return s.isLaunchControlActive; }));
+    layout.SetRightSideSignalSwitch(addSwitch({"RightSignal", "IND ▶", fontSize, green}, RightIndicatorOn));
+    layout.SetHazardLightsSwitch(addSwitch({"Hazards", "HAZARD", fontSize, red}, HazardsOn));
+    layout.SetLeftSideSignalSwitch(addSwitch({"LeftSignal", "◀ IND", fontSize, green}, LeftIndicatorOn));
+    layout.SetInteriorLightSwitch(
+        addSwitch({"CabinLight", "CABIN", fontSize, amber}, [](const Stats& s) { return s.isInteriorLightsOn; }));
+    layout.SetHighBeamLightSwitch(
+        addSwitch({"HighBeam", "HIGH", fontSize, blue}, [](const Stats& s) { return s.isHighBeamHeadlightsOn; }));
+    layout.SetLightSwitch(
+        addSwitch({"Lights", "LIGHTS", fontSize, amber}, [](const Stats& s) { return s.isLightsOn; }));
+    layout.SetEngineStartSwitch(add({"Engine", "ENGINE", fontSize, faintText}));
+    buttons.engine = layout.EngineStartSwitch().Source()->Owner();
 }
 
 } // namespace
@@ -178,33 +235,33 @@ std::shared_ptr<MobileInputPreset> NewTouchLayout(const host::Canvas& canvas) {
     layout->group->Owner().SetActive(false);
     const host::RectTransform& group = *layout->group;
 
-    const auto steering = AddPair(group, "Steering", {bottomLeft, {32, 28}, {316, 170}}, {"SteerLeft", "◀", 64, text},
-                                  {150, 170}, {"SteerRight", "▶", 64, text}, {150, 170});
+    const auto steering = AddPair(group, "Steering", {bottomLeft, {32, 28}, {316, 170}}, {"SteerLeft", "◀", 64, blue},
+                                  {150, 170}, {"SteerRight", "▶", 64, blue}, {150, 170});
     layout->SetSteeringWheelLeft(steering.negative);
     layout->SetSteeringWheelRight(steering.positive);
-    // Under the steering thumb, so that the other one can stay on the throttle.
-    layout->SetNOS(AddButton(group, {"Nitrous", "NOS", 24, blue}, {bottomLeft, {32, 214}, {150, 100}}));
-    layout->SetTrailerLinkSwitch(AddButton(group, {"Hitch", "HITCH", 20, amber}, {bottomLeft, {32, 214}, {150, 100}}));
-    layout->SetReset(AddButton(group, {"Reset", "RESET", 22, faintText}, {bottomLeft, {32, 346}, {112, 72}}));
+    // Under the steering thumb, so that the other one can stay on the throttle; the clutch too, which the throttle
+    // works against.
+    const float fontSize = touchSlots.fontSize;
+    layout->SetNOS(AddButton(group, {"Nitrous", "NOS", 24, blue}, LeftSlot(0, 1)));
+    layout->SetTrailerLinkSwitch(AddButton(group, {"Hitch", "HITCH", fontSize, amber}, LeftSlot(0, 1)));
+    layout->SetClutchPedal(AddButton(group, {"Clutch", "CLUTCH", fontSize, faintText}, LeftSlot(1, 1)));
+    layout->SetReset(AddButton(group, {"Reset", "RESET", fontSize, faintText}, LeftSlot(0, 2)));
 
     const auto pedals = AddPair(group, "Pedals", {bottomRight, {-32, 28}, {316, 286}}, {"Brake", "BRAKE", 26, red},
                                 {150, 170}, {"Throttle", "GO", 32, green}, {150, 286});
     layout->SetBrakePedal(pedals.negative);
     layout->SetFuelPedal(pedals.positive);
     // In front of the pedals' upper left corner, which is empty above the brake.
-    layout->SetHandbrake(
-        AddButton(group, {"Handbrake", "HAND\nBRAKE", 22, amber}, {bottomRight, {-198, 214}, {150, 100}}));
-    layout->SetChangeCamera(
-        AddButton(group, {"ChangeCamera", "VIEW", 22, faintText}, {bottomRight, {-32, 346}, {112, 72}}));
+    layout->SetHandbrake(AddButton(group, {"Handbrake", "HAND\nBRAKE", fontSize, amber}, RightSlot(1, 1)));
+    layout->SetChangeCamera(AddButton(group, {"ChangeCamera", "VIEW", fontSize, faintText}, RightSlot(0, 2)));
 
     const auto& settings = Trevant::Toolkit::Settings();
     if (settings && settings->transmissionType == Trevant::TransmissionType::Manual) {
-        layout->SetGearShiftDown(AddButton(group, {"ShiftDown", "▼", 30, text}, {bottomLeft, {160, 346}, {112, 72}}));
-        layout->SetGearShiftUp(AddButton(group, {"ShiftUp", "▲", 30, text}, {bottomRight, {-160, 346}, {112, 72}}));
+        layout->SetGearShiftDown(AddButton(group, {"ShiftDown", "▼", 30, text}, LeftSlot(1, 2)));
+        layout->SetGearShiftUp(AddButton(group, {"ShiftUp", "▲", 30, text}, RightSlot(1, 2)));
     }
-    AddSwitches(*layout);
-
     const auto buttons = layout->group->Owner().AddComponent<VehicleButtons>();
+    AddSwitches(*layout, *buttons);
     buttons->nitrous = layout->NOS().Source()->Owner();
     buttons->hitch = layout->TrailerLinkSwitch().Source()->Owner();
     buttons->hitchCaption = layout->TrailerLinkSwitch().Source()->handle->Owner().GetComponent<host::Label>();

@@ -81,11 +81,17 @@ constexpr Vector3 trailerPlace = Bay(frontRow, -1) + Vector3::left * (truckHitch
 
 /// Tells the vehicles' lamps when the city's day has turned to night.
 class Nightfall final : public host::Script {
+public:
+    host::Ref<host::Label> buttonCaption; // says what a click turns it into
+
+private:
     void OnFirstFrame() override { dayNight = host::Scene::FindComponent<Carvik::DayNight>(); }
 
     void OnFrame() override {
         if (const auto registry = Trevant::VehicleManager::Instance())
             registry->nightMode = dayNight->isNight;
+        if (buttonCaption)
+            buttonCaption->SetText(dayNight->isNight ? "Day" : "Night");
     }
 
     host::Ref<Carvik::DayNight> dayNight;
@@ -233,14 +239,15 @@ void AddKeyHelp(const host::Canvas& canvas) {
     hints->gamepadText = HintRows(padButtons, padLamps);
 }
 
-void AddInterface(host::Ref<VelmoManager> manager) {
+void AddInterface(host::Ref<VelmoManager> manager, Nightfall& nightfall) {
     const auto canvas = host::NewCanvas("CityInterface", canvasSize);
     AddCornerButton(*canvas, 0, "SwapButton", "Next car", swapShortcut, [manager] { manager->carSwap(); });
     AddCornerButton(*canvas, 1, "RampButton", "To the ramp", rampShortcut, [manager] { manager->RampayaGit(); });
-    AddCornerButton(*canvas, 2, "NightButton", "Night", nightShortcut, [] {
+    const auto night = AddCornerButton(*canvas, 2, "NightButton", "Night", nightShortcut, [] {
         if (const auto dayNight = host::Scene::FindComponent<Carvik::DayNight>())
             dayNight->degis();
     });
+    nightfall.buttonCaption = night->GetComponentInChildren<host::Label>();
     AddCornerButton(*canvas, 3, "SirenButton", "Siren", sirenShortcut, [] {
         if (const auto siren = host::Scene::FindComponent<Trevant::Demo::PoliceAISiren>())
             siren->Switch();
@@ -265,8 +272,7 @@ void BuildCityScene() {
     manager->cars.insert(manager->cars.begin(), coupe->Owner());
     for (const auto& car : manager->cars)
         AddWayAhead(*car);
-    manager->Owner().AddComponent<Nightfall>();
-    AddInterface(manager);
+    AddInterface(manager, *manager->Owner().AddComponent<Nightfall>());
 }
 
 } // namespace content

@@ -13,11 +13,12 @@ namespace content {
 
 namespace {
 
-/// The switcher fills it with the keys; a gamepad, once used, puts its own buttons there.
+/// The switcher fills it with the keys; a gamepad, once used, puts its own buttons there. It stands at the top right,
+/// clear of the buttons down the left edge.
 host::Ref<host::Label> AddKeyList() {
     const auto canvas = host::NewCanvas("KeyHelp", canvasSize);
-    const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topLeft, {22, -20}, host::Vector2{360, 300}}, "",
-                                      17, host::Anchor::topLeft);
+    const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topRight, {-22, -20}, host::Vector2{360, 300}},
+                                      "", 17, host::Anchor::topLeft);
     label->SetBackdropColor(host::Color::black.WithAlpha(0.55f));
     const auto hints = canvas->Owner().AddComponent<DeviceHints>();
     hints->label = label;

@@ -41,6 +41,11 @@ void Pointers::Start() {
     *pointers;
 }
 
+bool Pointers::Holds(int pointer) {
+    Pointers* current = pointers.IfMade();
+    return current && current->Find(pointer) != current->grips.end();
+}
+
 Pointers::Pointers() : System(Rank::Interface) {
     // The devices must be in the loop by the time that they are read.
     Devices::Current();

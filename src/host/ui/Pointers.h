@@ -17,6 +17,10 @@ public:
     /// Makes sure that the current world delivers pointer events.
     static void Start();
 
+    /// Whether the pointer went down on an element that takes it, or on the overlay, and is still down. The mouse is
+    /// `PointerEvent::mouse`, and a finger its touch's `id`.
+    static bool Holds(int pointer);
+
     Pointers();
 
     void BeginFrame() override;

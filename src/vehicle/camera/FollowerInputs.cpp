@@ -6,7 +6,29 @@
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/hud/VehicleUIController.h"
 
+#include "host/graphics/Screen.h"
+#include "host/ui/Pointers.h"
+
+#include <algorithm>
+
 namespace Trevant::Core {
+namespace {
+
+/// The fingers on the controls drive, and one that landed anywhere else looks around meanwhile: the first such finger
+/// gives the movement, as a share of the screen. Taking the first finger of all, or none while a control is held,
+/// would leave a phone player unable to glance aside while driving, and would turn the view by pixels, further on a
+/// larger screen.
+host::Vector2 LookingMovement(std::span<const host::Touch> touches) {
+    const auto looking = std::ranges::find_if(touches, [](const host::Touch& touch) {
+        return touch.phase != host::TouchPhase::Ended && !host::Pointers::Holds(touch.id);
+    });
+    if (looking == touches.end())
+        return host::Vector2::zero;
+    const host::Vector2 screen = host::Screen::Size();
+    return {looking->movement.x * touchScreen.x / screen.x, looking->movement.y * touchScreen.y / screen.y};
+}
+
+} // namespace
 
 void FollowerInputsSheet::Update() {
     if (HasInternalErrors())
@@ -31,7 +53,7 @@ void FollowerInputsSheet::Read(const Controls& controls) {
     ForwardCameraViewWasPressed = controls.Down(names.forwardCameraViewInput);
     SidewaysCameraViewWasPressed = controls.Down(names.sidewaysCameraViewInput);
     TouchUsed = !touches.empty();
-    TouchMovement = TouchUsed && !AnyMobilePresetInputInUse ? touches.front().movement : host::Vector2::zero;
+    TouchMovement = LookingMovement(touches);
     AnyKeyWasPressed = controls.AnyDown() || AnyMobilePresetInputWasPressed;
 }
 

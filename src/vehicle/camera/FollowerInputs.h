@@ -6,6 +6,9 @@
 
 namespace Trevant::Core {
 
+/// A drag across the same share of any screen turns the view as far as it does across this many pixels here.
+inline constexpr host::Vector2 touchScreen{1280, 720};
+
 /// Reads the player's camera controls from the devices and from the touch layout in use. Its rig makes it on first
 /// use, and drops it at a restart.
 class FollowerInputsSheet final : Toolkit {
@@ -14,9 +17,8 @@ public:
 
     void Update();
 
-    // A finger on a touch control must not orbit too, so both movements are zero while one is in use.
-    host::Vector2 MouseMovement;
-    host::Vector2 TouchMovement; // of the first finger
+    host::Vector2 MouseMovement; // zero while a touch control is in use, so that a click on one does not orbit too
+    host::Vector2 TouchMovement; // of the first finger that holds no control, as on a screen of `touchScreen`
     host::Vector2 CameraView;    // the sideways and the forward view axes
     bool ChangeCameraWasPressed = false;
     bool OrbitMouseButton = false; // held
