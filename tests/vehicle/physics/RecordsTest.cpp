@@ -4,9 +4,11 @@
 #include "vehicle/core/VehicleManager.h"
 
 #include "host/input/Devices.h"
+#include "host/physics/RigidBody.h"
 
 #include "support/Allocations.h"
 
+#include "vehicle/IdleDriver.h"
 #include "vehicle/VehicleTest.h"
 #include <numbers>
 
@@ -96,6 +98,42 @@ TEST_F(RecordsTest, TheSteeringStickLightsNoLamp) {
     RunFrames(3);
     EXPECT_FALSE(car->Stats().isHighBeamHeadlightsOn);
     EXPECT_TRUE(car->Stats().isInteriorLightsOn);
+}
+
+// A vehicle that nobody drives stands on its handbrake once it has come to rest, so that a knock at 60 km/h moves it a
+// few metres rather than down the road. One left at speed rolls out before it does, and the player or an AI driver
+// that takes a parked one moves off as from a car that never stood.
+TEST_F(RecordsTest, AVehicleNobodyDrivesStandsOnItsHandbrake) {
+    Spawn();
+    const double freshStart = AccelerateTo(50);
+
+    NewWorld();
+    Spawn("Coupe", {0, 0, 30});
+    const host::Ref<Vehicle> parked = car;
+    Spawn();
+    EXPECT_EQ(parked->Inputs().Handbrake, 1);
+    car->GetComponent<host::RigidBody>()->SetVelocity(host::Vector3::forward * (60 / 3.6f));
+    RunSeconds(10);
+    EXPECT_LT(host::Distance(parked->Transform().Position(), {0, 0, 30}), 15);
+
+    NewWorld();
+    Spawn("Coupe", {10, 0, 0});
+    const host::Ref<Vehicle> left = car;
+    AccelerateTo(60);
+    Spawn();
+    const host::Ref<Vehicle> taken = car;
+    EXPECT_EQ(left->Inputs().Handbrake, 0) << "at " << left->Stats().currentSpeed << " km/h";
+    RunUntil([&] { return left->Inputs().Handbrake > 0; }, 60);
+    EXPECT_LT(left->Stats().currentSpeed, 1);
+
+    Trevant::Toolkit::Manager()->SetPlayerTarget(left);
+    car = left;
+    EXPECT_LT(AccelerateTo(50), freshStart * 1.05);
+
+    taken->Owner().AddComponent<IdleDriver>();
+    taken->SetActiveAIBehaviourIndex(0);
+    RunFrames(1);
+    EXPECT_EQ(taken->Inputs().Handbrake, 0);
 }
 
 TEST_F(RecordsTest, NamedAxesDriveToo) {
