@@ -72,7 +72,7 @@ void AddInputs() {
     // flash of a press hardly shows.
     AddButton("Switch Light", {Key::L, DpadUp});
     AddButton("Switch High Beam Light", {Key::K, DpadUp});
-    // Start's other work is done at a standstill or after a stall.
+    // Start's two other switches work only after a stall and at a standstill.
     AddButton("Switch Interior Light", {Key::I, StartButton});
     AddButton("Switch Left Side Signal Light", {Key::Z, DpadLeft});
     AddButton("Switch Right Side Signal Light", {Key::X, DpadRight});
