@@ -66,10 +66,14 @@ void AddInputs() {
     AddAxis("Camera Forward", {Key::Numpad2, RightStickDown}, {Key::Numpad8, RightStickUp});
     AddAxis("Camera Sideways", {Key::Numpad4, RightStickLeft}, {Key::Numpad6, RightStickRight});
 
+    // The stick that steers works no lamp, as any angle of it would flick one as it turns. Up on the d-pad works both
+    // the lamps and the high beam: at night the lamps are lit whatever their switch says, so a press there shows only
+    // the high beam, which flashes while held and stays on after two presses; by day the lamps go on and off, and the
+    // flash of a press hardly shows.
     AddButton("Switch Light", {Key::L, DpadUp});
-    // Pushing the steering stick forward is the lever of a real car: held it flashes, twice it stays on.
-    AddButton("Switch High Beam Light", {Key::K, LeftStickUp});
-    AddButton("Switch Interior Light", {Key::I, LeftStickDown});
+    AddButton("Switch High Beam Light", {Key::K, DpadUp});
+    // Start's two other switches work only after a stall and at a standstill.
+    AddButton("Switch Interior Light", {Key::I, StartButton});
     AddButton("Switch Left Side Signal Light", {Key::Z, DpadLeft});
     AddButton("Switch Right Side Signal Light", {Key::X, DpadRight});
     AddButton("Switch Hazard Lights", {Key::J, DpadDown});

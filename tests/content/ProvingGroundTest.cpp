@@ -93,3 +93,29 @@ TEST_F(ProvingGroundTest, TheStickClicksChangeTheCarAndTheHelp) {
 }
 
 } // namespace
+
+namespace {
+
+// The vehicles in the paddock stand on their handbrakes: left alone for a minute they stay where they are, the truck
+// with its trailer too, and the police car that the coupe runs into at 60 km/h moves a few metres.
+TEST_F(ProvingGroundTest, ParkedVehiclesStayWhereTheyStand) {
+    std::vector<std::pair<host::Ref<Trevant::Core::Vehicle>, Vector3>> parked;
+    for (const auto& vehicle : host::Scene::FindComponents<Trevant::Core::Vehicle>())
+        if (vehicle != car && !vehicle->IsAI())
+            parked.emplace_back(vehicle, vehicle->Transform().Position());
+    ASSERT_EQ(parked.size(), 6);
+    RunSeconds(60);
+    for (const auto& [vehicle, from] : parked)
+        EXPECT_LT(host::Distance(vehicle->Transform().Position(), from), 0.05f) << vehicle->Owner().Name();
+
+    const auto& [police, standing] = *std::ranges::find_if(
+        parked, [](const auto& vehicle) { return vehicle.first->Owner().Name() == "Police Car"; });
+    car->Transform().SetPositionAndRotation(standing + Vector3::forward * 12, host::Quaternion::Euler(0, 180, 0));
+    Body().SetVelocity(Vector3::back * (60 / 3.6f));
+    RunSeconds(1);
+    EXPECT_GT(police->Stats().currentSpeed, 15) << "the knock";
+    RunSeconds(15);
+    EXPECT_LT(host::Distance(police->Transform().Position(), standing), 15);
+}
+
+} // namespace

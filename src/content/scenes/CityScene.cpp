@@ -24,6 +24,7 @@
 #include "game/PoliceAISiren.h"
 #include "game/VelmoManager.h"
 
+#include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
 
@@ -207,36 +208,52 @@ std::string HintLine(std::span<const Hint> hints) {
     return text;
 }
 
-std::string HintRows(std::span<const Hint> driving, std::span<const Hint> lampsAndCity) {
-    return HintLine(driving) + "\n" + HintLine(lampsAndCity);
+std::string HintRows(std::initializer_list<std::span<const Hint>> rows) {
+    std::string text;
+    for (const auto& row : rows)
+        text += (text.empty() ? "" : "\n") + HintLine(row);
+    return text;
 }
 
 void AddKeyHelp(const host::Canvas& canvas) {
-    const Hint keys[] = {
-        {"W A S D", "drive"},
-        {"Space", "handbrake"},
-        {"Shift", "nitrous"},
-        {"C", "camera"},
-        {"R", "reset"},
-        {host::KeyName(swapShortcut.key), "next car"},
-        {host::KeyName(rampShortcut.key), "ramp"},
-    };
+    const Hint keys[] = {{"W A S D", "drive"}, {"Space", "handbrake"}, {"Shift", "nitrous"},
+                         {"Ctrl", "clutch"},   {"C", "camera"},        {"R", "reset"}};
     // At night the lamps are lit whatever L says, and the high beam shows only while its key is held or after two
     // presses, so a new player is told what each press does.
-    const Hint keyLamps[] = {{"L", "lights by day"}, {"K", "high beam, held or twice"}, {"N", "night"}, {"H", "siren"}};
-    // The clicks of the sticks are the least easy to guess.
+    const Hint keyLamps[] = {{"L", "lights by day"},
+                             {"K", "high beam, held or twice"},
+                             {"I", "cabin light"},
+                             {"Z X", "indicators"},
+                             {"J", "hazards"}};
+    const Hint keyScene[] = {{"G", "launch control"},
+                             {"T", "unhitch"},
+                             {host::KeyName(swapShortcut.key), "next car"},
+                             {host::KeyName(rampShortcut.key), "ramp"},
+                             {"N", "night"},
+                             {"H", "siren"}};
+    // Every button of the pad that drives is named, as a pad player has no other list of them, and the clicks of the
+    // sticks, the least easy to guess, with both of their uses. The shoulders, last, change gear only in a manual
+    // gearbox, and are named only then.
+    const bool manual = Trevant::Toolkit::Settings() && Trevant::Toolkit::Settings()->ManualTransmission();
+    const Hint padPedals[] = {{"Triggers", "drive"}, {"Left stick", "steer"},       {"East", "handbrake"},
+                              {"West", "clutch"},    {"South", "nitrous, unhitch"}, {"Shoulders", "gears"}};
     const Hint padButtons[] = {
-        {"Triggers", "drive"}, {"East", "handbrake"},          {"North", "camera"},
-        {"Select", "reset"},   {"L3", "next car, held night"}, {"R3", "ramp, held siren"},
+        {"North", "camera"},
+        {"Select", "reset"},
+        {"Start", "launch control, cabin light"},
+        {"L3", "next car, held night"},
+        {"R3", "ramp, held siren"},
     };
-    const Hint padLamps[] = {{"D-pad up", "lights by day"}, {"Left stick up", "high beam, held or twice"}};
+    const Hint padLamps[] = {
+        {"D-pad up", "lights by day, high beam held or twice"}, {"left, right", "indicators"}, {"down", "hazards"}};
 
     const auto band =
-        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{920, 50}}}, {0, 0, 0, 0.45f}, 8);
+        host::NewImage("KeyHelp", canvas, {host::Anchor::top, {0, -12}, {{920, 70}}}, {0, 0, 0, 0.45f}, 8);
     const auto hints = band->Owner().AddComponent<DeviceHints>();
     hints->label = host::NewLabel("Text", *band, {}, "", 15);
-    hints->keyboardText = HintRows(keys, keyLamps);
-    hints->gamepadText = HintRows(padButtons, padLamps);
+    hints->keyboardText = HintRows({keys, keyLamps, keyScene});
+    hints->gamepadText =
+        HintRows({std::span(padPedals).first(std::size(padPedals) - (manual ? 0 : 1)), padButtons, padLamps});
 }
 
 void AddInterface(host::Ref<VelmoManager> manager, Nightfall& nightfall) {

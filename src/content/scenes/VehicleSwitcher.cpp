@@ -6,6 +6,8 @@
 
 #include "game/TrevantDemo.h"
 
+#include "vehicle/core/ToolkitSettings.h"
+
 #include "host/system/Application.h"
 #include "host/ui/Elements.h"
 
@@ -22,14 +24,23 @@ host::Ref<host::Label> AddKeyList() {
     label->SetBackdropColor(host::Color::black.WithAlpha(0.55f));
     const auto hints = canvas->Owner().AddComponent<DeviceHints>();
     hints->label = label;
+    // Every button that drives, as a pad has no other list of them. The shoulders change gear only in a manual gearbox.
     hints->gamepadText = "Change vehicle: left or right stick click\r\n"
                          "Steer left & right: left stick\r\n"
                          "Fuel pedal: right trigger\r\n"
                          "Brake pedal: left trigger\r\n"
                          "Handbrake: east button\r\n"
                          "Clutch pedal: west button\r\n"
+                         "Nitrous, or unhitch: south button\r\n"
                          "Change camera: north button\r\n"
-                         "Hide/Show tutorial: hold the left stick click";
+                         "Back on the wheels: select\r\n"
+                         "Engine, launch control, cabin light: start\r\n"
+                         "Lights by day, high beam held or twice: d-pad up\r\n"
+                         "Indicators: d-pad left & right\r\n"
+                         "Hazard lights: d-pad down\r\n";
+    if (Trevant::Toolkit::Settings() && Trevant::Toolkit::Settings()->ManualTransmission())
+        hints->gamepadText += "Gear shift up & down: right & left shoulder\r\n";
+    hints->gamepadText += "Hide/Show tutorial: hold the left stick click";
     return label;
 }
 

@@ -78,6 +78,8 @@ void Vehicle::FollowActiveAIBehaviour() {
     // With nobody at the wheel the inputs are no longer processed, and would keep their last throttle.
     if (activeAIBehaviourIndex < 0)
         inputs.ResetInputs(*this);
+    else
+        inputs.LeaveParked();
     if (leaving)
         leaving->OnDeactivation();
     if (entering)

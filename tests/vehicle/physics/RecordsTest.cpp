@@ -4,9 +4,13 @@
 #include "vehicle/core/VehicleManager.h"
 
 #include "host/input/Devices.h"
+#include "host/physics/RigidBody.h"
 
 #include "support/Allocations.h"
+
+#include "vehicle/IdleDriver.h"
 #include "vehicle/VehicleTest.h"
+#include <numbers>
 
 using namespace Trevant::Core;
 
@@ -48,6 +52,88 @@ TEST_F(RecordsTest, VehicleLetsGoWhenThePlayerLeavesIt) {
     EXPECT_EQ(car->Inputs().SteeringWheel, 0);
     EXPECT_FALSE(car->Inputs().LightSwitchWasPressed);
     EXPECT_GT(other->Inputs().FuelPedal, 0);
+}
+
+// The stick that steers works no lamp at any angle: swept round and round at full deflection, and flicked back and
+// forth over each quarter, it steers both ways and lights nothing.
+TEST_F(RecordsTest, TheSteeringStickLightsNoLamp) {
+    using host::GamepadControl;
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    Spawn();
+    const auto lean = [&](float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        pad.Feed(GamepadControl::LeftStickRight, std::max(std::cos(radians), 0.0f));
+        pad.Feed(GamepadControl::LeftStickLeft, std::max(-std::cos(radians), 0.0f));
+        pad.Feed(GamepadControl::LeftStickUp, std::max(std::sin(radians), 0.0f));
+        pad.Feed(GamepadControl::LeftStickDown, std::max(-std::sin(radians), 0.0f));
+        RunFrames(3);
+    };
+    std::vector<float> angles;
+    for (float degrees = 0; degrees <= 720; degrees += 5)
+        angles.push_back(degrees);
+    for (float middle = 45; middle < 360; middle += 90)
+        for (int flick = 0; flick < 4; ++flick)
+            angles.insert(angles.end(), {middle - 40, middle + 40});
+
+    float leftmost = 0, rightmost = 0;
+    for (const float degrees : angles) {
+        lean(degrees);
+        const StatsAccess& stats = car->Stats();
+        ASSERT_FALSE(stats.isLightsOn || stats.isHighBeamHeadlightsOn || stats.isInteriorLightsOn ||
+                     stats.isSignalLeftLightsOn || stats.isSignalRightLightsOn)
+            << "at " << degrees << " degrees";
+        leftmost = std::min(leftmost, car->Inputs().SteeringWheel);
+        rightmost = std::max(rightmost, car->Inputs().SteeringWheel);
+    }
+    EXPECT_TRUE(car->Inputs().usingGamepadInput);
+    EXPECT_LT(leftmost, -0.9f);
+    EXPECT_GT(rightmost, 0.9f);
+
+    // The high beam and the cabin light have buttons that a steering thumb leaves alone.
+    pad.Feed(GamepadControl::DpadUp, 1);
+    RunFrames(3);
+    EXPECT_TRUE(car->Stats().isHighBeamHeadlightsOn);
+    pad.Feed(GamepadControl::DpadUp, 0);
+    pad.Feed(GamepadControl::StartButton, 1);
+    RunFrames(3);
+    EXPECT_FALSE(car->Stats().isHighBeamHeadlightsOn);
+    EXPECT_TRUE(car->Stats().isInteriorLightsOn);
+}
+
+// A vehicle that nobody drives stands on its handbrake once it has come to rest, so that a knock at 60 km/h moves it a
+// few metres rather than down the road. One left at speed rolls out before it does, and the player or an AI driver
+// that takes a parked one moves off as from a car that never stood.
+TEST_F(RecordsTest, AVehicleNobodyDrivesStandsOnItsHandbrake) {
+    Spawn();
+    const double freshStart = AccelerateTo(50);
+
+    NewWorld();
+    Spawn("Coupe", {0, 0, 30});
+    const host::Ref<Vehicle> parked = car;
+    Spawn();
+    EXPECT_EQ(parked->Inputs().Handbrake, 1);
+    car->GetComponent<host::RigidBody>()->SetVelocity(host::Vector3::forward * (60 / 3.6f));
+    RunSeconds(10);
+    EXPECT_LT(host::Distance(parked->Transform().Position(), {0, 0, 30}), 15);
+
+    NewWorld();
+    Spawn("Coupe", {10, 0, 0});
+    const host::Ref<Vehicle> left = car;
+    AccelerateTo(60);
+    Spawn();
+    const host::Ref<Vehicle> taken = car;
+    EXPECT_EQ(left->Inputs().Handbrake, 0) << "at " << left->Stats().currentSpeed << " km/h";
+    RunUntil([&] { return left->Inputs().Handbrake > 0; }, 60);
+    EXPECT_LT(left->Stats().currentSpeed, 1);
+
+    Trevant::Toolkit::Manager()->SetPlayerTarget(left);
+    car = left;
+    EXPECT_LT(AccelerateTo(50), freshStart * 1.05);
+
+    taken->Owner().AddComponent<IdleDriver>();
+    taken->SetActiveAIBehaviourIndex(0);
+    RunFrames(1);
+    EXPECT_EQ(taken->Inputs().Handbrake, 0);
 }
 
 TEST_F(RecordsTest, NamedAxesDriveToo) {

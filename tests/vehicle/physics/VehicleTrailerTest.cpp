@@ -6,7 +6,10 @@
 #include "vehicle/physics/trailer/VehicleTrailer.h"
 #include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
+#include "host/input/Devices.h"
 #include "host/physics/ConfigurableJoint.h"
+
+#include <fmt/format.h>
 
 using host::Vector3;
 using Trevant::Base::VehicleTrailer;
@@ -132,6 +135,42 @@ TEST_F(TrailerTest, ManualLinkingTakesOnePressAndNoneFromAfar) {
         Tap(Key::T, 1 / frameRate);
         RunSeconds(3, 1 / frameRate);
         EXPECT_TRUE(IsLinked() && trailer->LiftStands);
+    }
+}
+
+// Whether the trailer links on contact or waits for the driver, a press of T or of south on the pad lets it go, and
+// the truck drives off alone.
+TEST_F(TrailerTest, TheTruckLeavesItsTrailerAtAPressInEitherWayOfLinking) {
+    for (const bool manually : {false, true}) {
+        for (const bool onThePad : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", manually ? "linked by the driver" : "linked on contact",
+                                     onThePad ? "south on the pad" : "T"));
+            NewWorld();
+            Settings().linkTrailerManually = manually;
+            host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+            const auto press = [&] {
+                onThePad ? pad.Feed(host::GamepadControl::ButtonSouth, 1) : Press(Key::T);
+                RunFrames(1);
+                onThePad ? pad.Feed(host::GamepadControl::ButtonSouth, 0) : Release(Key::T);
+                RunFrames(1);
+            };
+            SpawnTruckAndTrailer();
+            EXPECT_NE(IsLinked(), manually);
+            if (manually)
+                press();
+            RunSeconds(3);
+            ASSERT_TRUE(IsLinked() && trailer->LiftStands);
+
+            press();
+            EXPECT_LT(RunUntil([&] { return !IsLinked(); }, 5), 5);
+            const Vector3 left = trailer->Transform().Position();
+            Press(Key::W);
+            RunSeconds(4);
+            Release(Key::W);
+            EXPECT_FALSE(IsLinked());
+            EXPECT_GT(host::Distance(car->TrailerLink()->WorldLinkPoint(), left), 10);
+            EXPECT_LT(host::Distance(trailer->Transform().Position(), left), 0.5f);
+        }
     }
 }
 

@@ -24,8 +24,11 @@ struct InputsAccess {
     /// Stills the player's gamepad if this record left it rumbling.
     void StopRumble();
 
-    /// Fills the raw values from the devices, if the player drives this vehicle.
+    /// Fills the raw values from the devices, if the player drives this vehicle; else, once it stands, holds its
+    /// handbrake.
     void ReadPlayer(Vehicle& vehicle);
+    /// Lets go of the handbrake that a vehicle nobody drove stood on, for the driver who takes it.
+    void LeaveParked();
     void UpdateInputsManager(Vehicle& vehicle);
     void UpdateLegacyInputs(Vehicle& vehicle);
     /// Takes the place of what the devices gave, while a control of the touch layout is in use.
@@ -132,6 +135,7 @@ struct InputsAccess {
     int overrideDirection = 0;
 
     bool wasPlayerDriven = false; // the raw values came from the player's devices, and go when the player does
+    bool isParked = false;        // nobody drives it, and it has come to rest: it stands on its handbrake
 };
 
 } // namespace Trevant::Core

@@ -22,6 +22,8 @@ struct UntouchedControls {
     bool Up(std::string_view) const { return false; }
 };
 
+constexpr float parkingSpeed = 1; // km/h
+
 /// An engine that always runs has no use for the switch until it stalls.
 bool StartSwitchWorks(const Vehicle& vehicle) {
     return Toolkit::Settings()->engineStartMode != EngineStartMode::Always || vehicle.stats.isEngineStall;
@@ -85,16 +87,30 @@ void InputsAccess::ReadPlayer(Vehicle& vehicle) {
     const host::Ref<VehicleManager>& manager = Toolkit::Manager();
     if (manager && manager->PlayerVehicle() == &vehicle) {
         wasPlayerDriven = true;
+        LeaveParked();
         if (Toolkit::Settings()->inputSystem == InputSystem::InputsManager)
             UpdateInputsManager(vehicle);
         else
             UpdateLegacyInputs(vehicle);
         UpdateMobileInputs(vehicle);
-    } else if (wasPlayerDriven) {
+        return;
+    }
+    if (wasPlayerDriven) {
         wasPlayerDriven = false;
         Read(UntouchedControls{}, vehicle, *this);
         HighBeamLightSwitchWasDoublePressed = usingGamepadInput = usingMobileInput = false;
     }
+    // A vehicle that nobody drives would roll away in neutral from the first knock, and creep on its springs and
+    // tyres meanwhile: once it has come to rest, it stands on its handbrake, as a parked car does. One left while it
+    // still moves rolls out first, rather than lock its rear wheels at speed. Whoever takes it next, the player or an
+    // AI driver, writes the handbrake anew.
+    isParked = isParked || vehicle.stats.currentSpeed < parkingSpeed;
+    Handbrake = isParked ? 1 : 0;
+}
+
+void InputsAccess::LeaveParked() {
+    if (std::exchange(isParked, false))
+        Handbrake = 0;
 }
 
 void InputsAccess::UpdateInputsManager(Vehicle& vehicle) {
