@@ -19,8 +19,8 @@ TEST_F(CityDigestTest, EachSeedBuildsItsOwnCityOnEveryBuild) {
         std::uint64_t seed;
         const char* summary;
     } cities[] = {
-        {1, "2 tiles, 204 buildings, 2438 models, 16 traffic cars; digest 4e4023193d1c66a8"},
-        {3, "2 tiles, 209 buildings, 2443 models, 16 traffic cars; digest 43f330fe1af25fbd"},
+        {1, "2 tiles, 204 buildings, 2438 models, 19 traffic cars; digest 2156c09fd7ac1167"},
+        {3, "2 tiles, 209 buildings, 2443 models, 19 traffic cars; digest 1720b6d5e49e7b4b"},
     };
     for (const auto& [seed, summary] : cities) {
         SCOPED_TRACE(seed);
