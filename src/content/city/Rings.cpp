@@ -1,6 +1,4 @@
 #include "city/generator/CityGenerator.h"
-#include "city/traffic/TrafficLight.h"
-#include "city/traffic/TrafficLights2.h"
 #include "content/city/Greens.h"
 #include "content/city/GroundBuilder.h"
 #include "content/city/StreetKit.h"
@@ -105,17 +103,6 @@ void AddExit(SceneObject& side, StreetKit& kit) {
     AddObject("ExitCity", side.Transform(), crossing + Vector3::forward * countryDepth);
 }
 
-/// Takes the signal off a crossing's arm from +z, which is met as a side road is: its mast would stand where a car
-/// that turns in from beside the ring road cuts the corner, and no lane comes in there for it to hold. The signals then
-/// change as at a tee.
-void OpenToMeadow(SceneObject& crossing) {
-    for (const Ref<Carvik::TrafficLights2>& layout :
-         crossing.GetComponentsInChildren<Carvik::TrafficLights2>(Inactive::Include)) {
-        DestroyNow(layout->trafficLight_N->Owner());
-        layout->trafficLight_N = {};
-    }
-}
-
 /// What a side of a ring has beyond its road: the country alone, an exit in its middle, or a way out onto the meadow
 /// from each of its crossings, for a scene to pave.
 enum class SideKind { Closed, WithExit, OpenToMeadow };
@@ -129,10 +116,8 @@ void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float
     const int crossingCount = RoundToInt(length / pitch);
     for (int index = 0; index < crossingCount; ++index) {
         const Vector3 crossing{(index + 0.5f) * pitch - length / 2, 0.0f, roadLine};
-        if (sideKind == SideKind::OpenToMeadow)
-            OpenToMeadow(*kit.AddCrossing(side, CrossingShape::Cross, crossing));
-        else
-            kit.AddCrossing(side, CrossingShape::Tee, crossing);
+        kit.AddCrossing(side, sideKind == SideKind::OpenToMeadow ? CrossingShape::SideRoad : CrossingShape::Tee,
+                        crossing);
         kit.AddStreetToEdge(side, crossing, 180, roadLine, StreetStyle::Shopping);
         if (index == crossingCount - 1)
             break;

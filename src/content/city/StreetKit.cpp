@@ -38,9 +38,9 @@ Ref<SceneObject> StreetKit::Add(SceneObject& parent, const std::string& kind, co
     return copy;
 }
 
-Ref<SceneObject> StreetKit::AddCrossing(SceneObject& parent, CrossingShape shape, Vector3 position, float yaw) {
-    return Add(parent, shape == CrossingShape::Cross ? "cross" : "tee", std::bind_front(MakeCrossing, shape), position,
-               yaw);
+void StreetKit::AddCrossing(SceneObject& parent, CrossingShape shape, Vector3 position, float yaw) {
+    const char* kind = shape == CrossingShape::Cross ? "cross" : shape == CrossingShape::Tee ? "tee" : "side road";
+    Add(parent, kind, std::bind_front(MakeCrossing, shape), position, yaw);
 }
 
 void StreetKit::AddStreet(SceneObject& parent, Vector3 crossing, float yaw, float length, StreetStyle style) {

@@ -26,8 +26,7 @@ public:
     host::Ref<host::SceneObject> Add(host::SceneObject& parent, const std::string& kind, const Maker& make,
                                      host::Vector3 position, float yaw = 0.0f);
 
-    host::Ref<host::SceneObject> AddCrossing(host::SceneObject& parent, CrossingShape shape, host::Vector3 position,
-                                             float yaw = 0.0f);
+    void AddCrossing(host::SceneObject& parent, CrossingShape shape, host::Vector3 position, float yaw = 0.0f);
 
     /// A straight street with its lanes, from the middle of one crossing to the middle of the next.
     void AddStreet(host::SceneObject& parent, host::Vector3 crossing, float yaw, float length, StreetStyle style);
