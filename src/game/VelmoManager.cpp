@@ -16,10 +16,12 @@ void VelmoManager::RampayaGit() {
     if (!target || !hedef)
         return;
 
-    // The car keeps its speed, and moves relative to itself as it did before: one that was driving forwards arrives
-    // driving up the run-up, not sliding across it.
+    // The car keeps its speed, and its velocity turns with its heading: one that was driving forwards arrives
+    // driving up the run-up, not sliding across it. Only the heading counts, so that a car that was rolled or
+    // pitched keeps falling as it fell, and is not sent into the ground or lifted level.
     host::RigidBody& body = *target->GetComponent<host::RigidBody>();
-    const host::Quaternion turn = hedef->Rotation() * host::Inverse(target->Transform().Rotation());
+    const float headingChange = host::DeltaAngle(target->Transform().EulerAngles().y, hedef->EulerAngles().y);
+    const host::Quaternion turn = host::Quaternion::AngleAxis(headingChange, host::Vector3::up);
     const host::Vector3 velocity = turn * body.Velocity();
     body.SetAngularVelocity({});
     body.SetKinematic(true);

@@ -231,7 +231,7 @@ TEST_F(SceneTest, TheTowTruckThatClipsAStreetLampDrivesOn) {
         lastSpeed = speed;
     }
     ASSERT_GT(knockTime, 0) << "no lamp was hit";
-    EXPECT_NEAR(knockX, 150, 5) << "the third lamp";
+    EXPECT_NEAR(knockX, -70, 5) << "the third lamp";
     EXPECT_GT(fastest, 20) << "within 5 s of the knock";
     EXPECT_THAT(complaints, ElementsAre());
 }

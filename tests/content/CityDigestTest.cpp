@@ -19,8 +19,8 @@ TEST_F(CityDigestTest, EachSeedBuildsItsOwnCityOnEveryBuild) {
         std::uint64_t seed;
         const char* summary;
     } cities[] = {
-        {1, "2 tiles, 204 buildings, 2438 models, 16 traffic cars; digest 4e4023193d1c66a8"},
-        {3, "2 tiles, 209 buildings, 2443 models, 16 traffic cars; digest 43f330fe1af25fbd"},
+        {1, "2 tiles, 204 buildings, 2438 models, 19 traffic cars; digest bece14b845d1e323"},
+        {3, "2 tiles, 209 buildings, 2443 models, 19 traffic cars; digest 777e9d4196973083"},
     };
     for (const auto& [seed, summary] : cities) {
         SCOPED_TRACE(seed);

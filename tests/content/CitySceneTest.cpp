@@ -450,15 +450,107 @@ protected:
     CityStartTest() : CitySceneTest(GetParam()) {}
 };
 
-TEST_P(CityStartTest, TenSecondsAtFullThrottleTouchNothing) {
+// Ten seconds on every seed, and fifteen, which take the coupe to the far end of the runway, on a few.
+TEST_P(CityStartTest, FullThrottleTouchesNothingAndStaysOnTheLevel) {
+    const double seconds = GetParam() % 3 == 1 ? 15 : 10;
     const Vector3 start = Player()->Transform().Position();
     const Bumps& bumps = Watch(*Player());
-    Hold(Key::W, 10);
+    float highest = 0;
+    Press(Key::W);
+    RunUntil(
+        [&] {
+            highest = std::max(highest, std::abs(Player()->Transform().Position().y - start.y));
+            return false;
+        },
+        seconds);
+    Release(Key::W);
     EXPECT_THAT(bumps.anything, testing::ElementsAre());
-    EXPECT_GT(host::Distance(Player()->Transform().Position(), start), 150);
+    EXPECT_GT(host::Distance(Player()->Transform().Position(), start), seconds * seconds * 2);
+    EXPECT_LT(highest, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CityStartTest, testing::Range(1, 11));
+
+// Every crossing of the ring road beside the runway opens onto it: looking down the lanes that lead into the town from
+// the runway's edge, nothing stands in the way.
+TEST_F(CitySceneTest, EachCrossingBesideTheRunwayOpensOntoIt) {
+    for (const float x : {-250, -150, -50, 50, 150, 250}) {
+        for (const float lane : {-content::street::laneOffset, content::street::laneOffset}) {
+            const host::RaycastHit hit = host::Physics::Raycast({x + lane, 1, 218}, Vector3::back, 40,
+                                                                host::LayerMask::All(), host::Triggers::Ignore);
+            EXPECT_FALSE(hit) << "at " << x + lane << ": " << hit.collider->Owner().Name();
+        }
+    }
+}
+
+// A driver who keeps to the right takes the coupe from the start along the runway, turns right into a crossing of the
+// ring road and drives on into the town's street beyond, touching nothing. The traffic is taken away, so that only
+// the road is tried.
+TEST_F(CitySceneTest, TheRoadFromTheStartLeadsIntoTheTown) {
+    const auto clearTraffic = [] {
+        for (const auto& car : host::Scene::FindComponents<Carvik::TrafficCar>())
+            car->Owner().SetActive(false);
+    };
+    clearTraffic();
+    host::Scene::FindComponent<Carvik::TrafficSystem>()->SetEnabled(false);
+    for (const auto& vehicle : host::Scene::FindComponents<Vehicle>())
+        if (vehicle->IsAI())
+            vehicle->Owner().SetActive(false);
+
+    constexpr float turnSpeed = 15, topSpeed = 80; // km/h
+    constexpr float lane = content::street::laneOffset;
+    const Vector3 start = Player()->Transform().Position();
+    const struct {
+        float x, z, speed;
+    } route[] = {{start.x, start.z, topSpeed}, {-72, start.z, turnSpeed},  {-63, 216.4f, turnSpeed},
+                 {-57, 213.5f, turnSpeed},     {-53.5f, 208, turnSpeed},   {-50 - lane, 200, turnSpeed},
+                 {-50 - lane, 190, turnSpeed}, {-50 - lane, 110, topSpeed}};
+    const auto point = [&](std::size_t index) { return host::Vector2{route[index].x, route[index].z}; };
+
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const Bumps& bumps = Watch(*Player());
+    std::size_t next = 1;
+    float fastest = 0;
+    const double time = RunUntil(
+        [&] {
+            clearTraffic();
+            const host::Transform& car = Player()->Transform();
+            const host::Vector2 at{car.Position().x, car.Position().z};
+            const auto past = [&] {
+                const host::Vector2 along = point(next) - point(next - 1);
+                return host::Dot(at - point(next - 1), along.Normalized()) - along.Magnitude();
+            };
+            while (next + 1 < std::size(route) && past() > 0)
+                ++next;
+
+            // Steers along the route's heading, and back towards it by how far it is off to the side, and slows in
+            // time for the speed of each point ahead.
+            const float speed = Player()->Stats().currentSpeed;
+            const host::Vector2 along = (point(next) - point(next - 1)).Normalized();
+            const host::Vector2 closest = point(next) + along * past();
+            const Vector3 heading = car.InverseTransformDirection({along.x, 0, along.y});
+            const Vector3 offset = car.InverseTransformPoint({closest.x, car.Position().y, closest.y});
+            const float steer = host::Clamp(std::atan2(heading.x, heading.z) * 1.2f +
+                                                std::atan(offset.x * 1.5f / (speed / 3.6f + 1)) * 0.6f,
+                                            -1.0f, 1.0f);
+            float allowed = topSpeed;
+            for (std::size_t index = next; index < std::size(route); ++index)
+                allowed = std::min(allowed, route[index].speed + host::Distance(at, point(index)));
+            fastest = std::max(fastest, speed);
+
+            // Past the stick's dead zone, whose first eighth reads as nothing and the next as half as much.
+            const float travel = std::abs(steer) < 0.25f ? std::abs(steer) / 2 + 0.125f : std::abs(steer);
+            pad.Feed(steer > 0 ? GamepadControl::LeftStickRight : GamepadControl::LeftStickLeft, travel);
+            pad.Feed(GamepadControl::RightTrigger, host::Clamp01((allowed - 3 - speed) / 10));
+            pad.Feed(GamepadControl::LeftTrigger, host::Clamp01((speed - allowed) / 10));
+            return at.y < route[std::size(route) - 1].z;
+        },
+        60);
+    EXPECT_LT(time, 60);
+    EXPECT_THAT(bumps.anything, testing::ElementsAre());
+    EXPECT_LE(fastest, topSpeed + 2);
+    EXPECT_NEAR(Player()->Transform().Position().x, -50 - lane, 1.5f);
+}
 
 // Each vehicle waits where it can be driven off at once: the road ahead is clear, and nothing that stands is in reach
 // of five seconds at full throttle.

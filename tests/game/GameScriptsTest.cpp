@@ -62,20 +62,27 @@ TEST_F(GameScriptsTest, SwappingStepsThroughTheCarsAndHandsOverTheControls) {
     EXPECT_LT(AccelerateTo(20), 10);
 }
 
-// The car arrives moving as it moved before, relative to itself: a car sliding sideways to the east, or reversing
-// to the south, while it faced north, does the same facing east.
-TEST_F(GameScriptsTest, GoingToTheRampTurnsTheVelocityWithTheCarAndStopsTheSpin) {
+// The car arrives moving as it moved before, turned by its change of heading alone: a car sliding sideways to the
+// east, or reversing to the south, while it faced north, does the same facing east; one that was rolled onto its
+// side or pitched nose down keeps falling as it fell, neither sent into the ground nor lifted level.
+TEST_F(GameScriptsTest, GoingToTheRampTurnsTheVelocityByTheHeadingAndStopsTheSpin) {
     Spawn();
     const auto manager = Make<VelmoManager>();
     manager->vehicle = registry;
     manager->hedef = content::AddObject("Ramp", nullptr, {100, 0, 50}, {0, 90, 0})->Transform();
-    for (const auto& [before, after] : {std::pair{Vector3(10, 1, 0), Vector3(0, 1, -10)}, {{0, 0, -16}, {-16, 0, 0}}}) {
-        car->Transform().SetPositionAndRotation({}, host::Quaternion::identity);
+    struct Case {
+        Vector3 angles, before, after;
+    };
+    for (const auto& [angles, before, after] :
+         {Case{{}, {10, 1, 0}, {0, 1, -10}}, Case{{}, {0, 0, -16}, {-16, 0, 0}},
+          Case{{0, 30, 0}, {5, 0, 8.660254f}, {10, 0, 0}}, Case{{0, 0, 90}, {10, 0, 0}, {0, 0, -10}},
+          Case{{0, 0, 180}, {0, -2, 12}, {12, -2, 0}}, Case{{45, 0, 0}, {0, -10, 10}, {10, -10, 0}}}) {
+        car->Transform().SetPositionAndRotation({}, host::Quaternion::Euler(angles));
         car->Rigidbody()->SetVelocity(before);
         car->Rigidbody()->SetAngularVelocity({0, 3, 0});
 
         manager->RampayaGit();
-        EXPECT_THAT(car->Rigidbody()->Velocity(), IsNear(after, 1e-3f));
+        EXPECT_THAT(car->Rigidbody()->Velocity(), IsNear(after, 1e-3f)) << "from " << testing::PrintToString(angles);
         EXPECT_EQ(car->Rigidbody()->AngularVelocity(), Vector3());
         EXPECT_EQ(car->Transform().Position(), manager->hedef->Position());
     }

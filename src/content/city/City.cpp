@@ -48,11 +48,11 @@ Ref<DayNight> AddDayNight() {
     return dayNight;
 }
 
-Ref<CityGenerator> AddCityGenerator() {
+Ref<CityGenerator> AddCityGenerator(bool opensNorth) {
     const Ref<CityGenerator> generator = SceneObject::Create("City Generator")->AddComponent<CityGenerator>();
     StreetKit kit;
     AddBlockTiles(*generator, kit);
-    AddRings(*generator, kit);
+    AddRings(*generator, kit, opensNorth);
     AddRoadTiles(*generator, kit);
 
     const BuildingMaterials windows = AddBuildingTemplates(*generator);
@@ -65,7 +65,7 @@ Ref<CityGenerator> AddCityGenerator() {
 
 Ref<CityGenerator> AddCity(const CityPlan& plan) {
     AddDayNight();
-    const Ref<CityGenerator> generator = AddCityGenerator();
+    const Ref<CityGenerator> generator = AddCityGenerator(plan.opensNorth);
     generator->GenerateCity(plan.size, plan.withSatellite, false);
     if (plan.withBuildings)
         generator->GenerateAllBuildings(true, 100.0f);

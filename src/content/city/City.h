@@ -13,13 +13,14 @@ namespace content {
 host::Ref<Carvik::DayNight> AddDayNight();
 
 /// Adds a generator with every template array filled. The scene's `DayNight`, if it has one by now, learns which of
-/// the templates' materials change at night.
-host::Ref<Carvik::CityGenerator> AddCityGenerator();
+/// the templates' materials change at night. See `CityPlan::opensNorth`.
+host::Ref<Carvik::CityGenerator> AddCityGenerator(bool opensNorth = false);
 
 struct CityPlan {
     int size = 1;               // 1 to 4
     bool withSatellite = false; // a small town at the end of a country road
     bool withBuildings = true;
+    bool opensNorth = false; // in size 1, the northern ring road's crossings lead out onto the meadow beyond it
 };
 
 /// Adds all of the above and generates a city, which is there when the call returns. It needs no physics, so it

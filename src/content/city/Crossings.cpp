@@ -50,7 +50,13 @@ constexpr Color amber{1.0f, 0.72f, 0.1f};
 constexpr Color green{0.15f, 1.0f, 0.5f};
 
 std::span<const Arm> ArmsOf(CrossingShape shape) {
-    return std::span(allArms).first(shape == CrossingShape::Cross ? 4 : 3);
+    return std::span(allArms).first(shape == CrossingShape::Tee ? 3 : 4);
+}
+
+/// The arms that signals hold: all but a side road's. Its signal would stand where a car that turns in from the side
+/// road cuts the corner, with no lane to hold; it is crossed as a side road is, and the others change as at a tee.
+std::span<const Arm> SignalledArmsOf(CrossingShape shape) {
+    return shape == CrossingShape::SideRoad ? ArmsOf(CrossingShape::Tee) : ArmsOf(shape);
 }
 
 Matrix4 Placement(Hand hand, float yaw = 0.0f) {
@@ -75,9 +81,12 @@ void AddCorners(SceneObject& crossing, CrossingShape shape, const StreetMaterial
         const bool runsThrough = shape == CrossingShape::Tee && arm.yaw == 270;
         PaveSector(ground, runsThrough ? course.Straight(2 * buildingLine) : course.Turn(buildingLine, 90.0f, 6));
 
-        // Well back from the kerb, where turning cars do not take it for something in their way.
+        // Well back from the kerb, where turning cars do not take it for something in their way. A side road's two
+        // corners are left clear for the car that cuts them.
+        const bool besideSideRoad = shape == CrossingShape::SideRoad && (arm.yaw == 180 || arm.yaw == 270);
         const Course::Station middle = course.At(course.Length() / 2);
-        furniture.Lamp(middle.Beside(kerbOffset + 1.8f, kerbHeight), middle.yaw);
+        if (!besideSideRoad)
+            furniture.Lamp(middle.Beside(kerbOffset + 1.8f, kerbHeight), middle.yaw);
     }
     ground.AddTo(crossing, materials);
     furniture.AddTo(crossing, materials);
@@ -102,7 +111,7 @@ void PaintPointer(MeshBuilder& paint, float shaft, float head, float width) {
 
 /// Shows the ways on from an arm. Mirroring would swap them, so the arrow is only moved to the other lane.
 void PaintArrow(MeshBuilder& paint, CrossingShape shape, const Arm& arm) {
-    const auto leadsOn = [&](int turn) { return shape == CrossingShape::Cross || (ToInt(arm.yaw) + turn) % 360 != 0; };
+    const auto leadsOn = [&](int turn) { return shape != CrossingShape::Tee || (ToInt(arm.yaw) + turn) % 360 != 0; };
     constexpr float fork = 1.8f; // m from the arrow's tail
 
     paint.Floor({-0.11f, 0.0f, 0.22f, fork}, 0.0f);
@@ -207,7 +216,7 @@ Ref<TrafficLights2> AddSignals(SceneObject& signals, CrossingShape shape, Hand h
     const Ref<SceneObject> layout = AddObject(hand == Hand::Right ? "Keep Right" : "Keep Left", signals.Transform());
     const Ref<TrafficLights2> controller = layout->AddComponent<TrafficLights2>();
     const Ref<SceneObject> original = MakeSignalHead(hand, materials);
-    for (const Arm& arm : ArmsOf(shape)) {
+    for (const Arm& arm : SignalledArmsOf(shape)) {
         const Ref<SceneObject> head = Spawn(*original, layout->Transform());
         head->Transform().SetLocalEulerAngles({0.0f, arm.yaw, 0.0f});
         (*controller).*arm.head = head->GetComponent<TrafficLight>();

@@ -8,7 +8,8 @@ struct StreetMaterials;
 
 enum class CrossingShape {
     Cross,
-    Tee, // without the arm towards +z
+    Tee,      // without the arm towards +z
+    SideRoad, // whole, but its arm towards +z, where no lane comes in, has no signal and no lamps at its corners
 };
 
 /// A new template about the middle of a crossing, with signals and markings for both hands of traffic.

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 // Each side of a ring is built in a frame of its own: x runs along the edge of the blocks, and z points outwards.
 
@@ -102,7 +103,12 @@ void AddExit(SceneObject& side, StreetKit& kit) {
     AddObject("ExitCity", side.Transform(), crossing + Vector3::forward * countryDepth);
 }
 
-void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float length, RingKind kind, bool hasExit) {
+/// What a side of a ring has beyond its road: the country alone, an exit in its middle, or a way out onto the meadow
+/// from each of its crossings, for a scene to pave.
+enum class SideKind { Closed, WithExit, OpenToMeadow };
+
+void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float length, RingKind kind,
+             SideKind sideKind = SideKind::Closed) {
     SceneObject& side = *AddObject("Side", ring.Transform(), middle, {0.0f, yaw, 0.0f});
     constexpr float depth = roadLine + countryDepth;
     AddRoadBed(side, {-length / 2, 0.0f, length + depth, depth});
@@ -110,13 +116,14 @@ void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float
     const int crossingCount = RoundToInt(length / pitch);
     for (int index = 0; index < crossingCount; ++index) {
         const Vector3 crossing{(index + 0.5f) * pitch - length / 2, 0.0f, roadLine};
-        kit.AddCrossing(side, CrossingShape::Tee, crossing);
+        kit.AddCrossing(side, sideKind == SideKind::OpenToMeadow ? CrossingShape::SideRoad : CrossingShape::Tee,
+                        crossing);
         kit.AddStreetToEdge(side, crossing, 180, roadLine, StreetStyle::Shopping);
         if (index == crossingCount - 1)
             break;
 
         kit.AddRowLot(side, crossing + Vector3{pitch / 2, 0.0f, -buildingLine}, 180);
-        if (hasExit && index + 1 == crossingCount / 2) {
+        if (sideKind == SideKind::WithExit && index + 1 == crossingCount / 2) {
             AddExit(side, kit);
             continue;
         }
@@ -127,22 +134,25 @@ void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float
 }
 
 /// Round blocks that cover an area, whose y is z. The exit is in the south.
-Ref<SceneObject> MakeRing(StreetKit& kit, const Rect& blocks, RingKind kind) {
+Ref<SceneObject> MakeRing(StreetKit& kit, const Rect& blocks, RingKind kind, bool opensNorth = false) {
     const Ref<SceneObject> ring = SceneObject::CreateTemplate("Ring");
     const Vector2 center = blocks.Center();
-    AddSide(*ring, kit, {center.x, 0.0f, blocks.Max().y}, 0, blocks.width, kind, false);
-    AddSide(*ring, kit, {blocks.Max().x, 0.0f, center.y}, 90, blocks.height, kind, false);
-    AddSide(*ring, kit, {center.x, 0.0f, blocks.y}, 180, blocks.width, kind, kind == RingKind::WithExit);
-    AddSide(*ring, kit, {blocks.x, 0.0f, center.y}, 270, blocks.height, kind, false);
+    AddSide(*ring, kit, {center.x, 0.0f, blocks.Max().y}, 0, blocks.width, kind,
+            opensNorth ? SideKind::OpenToMeadow : SideKind::Closed);
+    AddSide(*ring, kit, {blocks.Max().x, 0.0f, center.y}, 90, blocks.height, kind);
+    AddSide(*ring, kit, {center.x, 0.0f, blocks.y}, 180, blocks.width, kind,
+            kind == RingKind::WithExit ? SideKind::WithExit : SideKind::Closed);
+    AddSide(*ring, kit, {blocks.x, 0.0f, center.y}, 270, blocks.height, kind);
     return ring;
 }
 
 } // namespace
 
-void AddRings(Carvik::CityGenerator& generator, StreetKit& kit) {
+void AddRings(Carvik::CityGenerator& generator, StreetKit& kit, bool opensNorth) {
     using Templates = Carvik::CityGenerator::Templates;
+    bool isSmallest = true;
     const auto add = [&](const Rect& blocks, Templates& hilly, Templates& flat, Templates& withExit) {
-        hilly.push_back(MakeRing(kit, blocks, RingKind::Hilly));
+        hilly.push_back(MakeRing(kit, blocks, RingKind::Hilly, std::exchange(isSmallest, false) && opensNorth));
         flat.push_back(MakeRing(kit, blocks, RingKind::Flat));
         withExit.push_back(MakeRing(kit, blocks, RingKind::WithExit));
     };

@@ -39,7 +39,8 @@ Ref<SceneObject> StreetKit::Add(SceneObject& parent, const std::string& kind, co
 }
 
 void StreetKit::AddCrossing(SceneObject& parent, CrossingShape shape, Vector3 position, float yaw) {
-    Add(parent, shape == CrossingShape::Cross ? "cross" : "tee", std::bind_front(MakeCrossing, shape), position, yaw);
+    const char* kind = shape == CrossingShape::Cross ? "cross" : shape == CrossingShape::Tee ? "tee" : "side road";
+    Add(parent, kind, std::bind_front(MakeCrossing, shape), position, yaw);
 }
 
 void StreetKit::AddStreet(SceneObject& parent, Vector3 crossing, float yaw, float length, StreetStyle style) {

@@ -14,8 +14,10 @@ class StreetKit;
 /// quarter turn.
 void AddBlockTiles(Carvik::CityGenerator& generator, StreetKit& kit);
 
-/// A road round the blocks that takes up every street end, and the country beyond it.
-void AddRings(Carvik::CityGenerator& generator, StreetKit& kit);
+/// A road round the blocks that takes up every street end, and the country beyond it. With `opensNorth`, the
+/// crossings of the smallest hilly ring's northern side are whole crossings, whose fourth arm leads out onto the meadow
+/// without lanes, for a scene that paves it.
+void AddRings(Carvik::CityGenerator& generator, StreetKit& kit, bool opensNorth = false);
 
 /// Country roads that start at their origin towards -z.
 void AddRoadTiles(Carvik::CityGenerator& generator, StreetKit& kit);

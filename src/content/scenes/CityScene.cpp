@@ -16,6 +16,7 @@
 #include "content/meshes/Models.h"
 #include "content/scenes/DrivingScene.h"
 #include "content/scenes/Ramp.h"
+#include "content/scenes/TrackColors.h"
 #include "content/vehicles/Lamps.h"
 #include "content/vehicles/Vehicles.h"
 
@@ -44,19 +45,25 @@ namespace {
 
 constexpr float east = 90; // degrees
 
-// The runway lies in the meadow beyond the northern ring road.
+// The runway lies in the meadow beyond the northern ring road, along it. Each crossing of that road opens onto the
+// runway, by a short slope up from the crossing's arm to the runway's edge.
+constexpr float ringRoad = 200; // z of the middle of the northern ring road, whose crossings are at x = ±50, ±150, ±250
 constexpr host::Rect runway{-330, 215, 660, 12};
 constexpr float runwayHeight = street::kerbHeight + 0.02f; // m
 constexpr float runUp = 130;                               // m
+constexpr float rampFootX = 40;                            // m; a lamp of the far side stands level with it
+constexpr float rampLine = runway.Center().y + 2.5f;       // z, m; left of the lane that the player starts in
 constexpr float lampSpacing = 55;                          // m between the lamps along the runway's far side
 constexpr float lampSetBack = 1.5f;                        // m from the runway's edge to a lamp's post
+constexpr float approachLength = 1.9f;                     // m of slope, from the zebra's far edge to the runway
 
-// The vehicles wait in bays on the runway, well east of where a jump comes down, facing along it. No traffic comes
-// there, so a hidden one never appears inside a car, and whichever is driven off has over 300 m of open runway ahead.
-// They stand in two rows of three lanes, the one on the left kept clear behind the trailer.
+// The vehicles wait in bays at the western end of the runway, facing along it, well short of the jump. No traffic
+// comes there, so a hidden one never appears inside a car, and whichever is driven off has over 500 m of open runway
+// ahead, with a crossing of the ring road on its right every 100 m. They stand in two rows of three lanes, the one on
+// the left kept clear behind the trailer.
 constexpr float bayWidth = 3.8f;   // m
-constexpr float frontRow = 10;     // x of the middle of a bay, m
-constexpr float backRow = -35;     // m
+constexpr float frontRow = -210;   // x of the middle of a bay, m
+constexpr float backRow = -255;    // m
 constexpr float trailerGap = 1.2f; // m between the truck's hitch and the trailer's coupling, to back across
 
 constexpr Vector3 Bay(float x, int lanesToTheRight) {
@@ -131,6 +138,60 @@ void PaintBays(host::SceneObject& runwayObject) {
     AddPaint("Bays", runwayObject, paint, StreetMaterials::OfWorld());
 }
 
+/// From the arm of each crossing of the northern ring road up to the runway's edge, across the grass between.
+void AddApproaches(host::SceneObject& runwayObject) {
+    constexpr float from = ringRoad + 13.4f; // z of the far edge of a crossing's zebra
+    constexpr float halfWidth = street::kerbOffset;
+    MeshBuilder shape;
+    shape.Paint(Rgb(0x55575C));
+    for (const float x : {-250, -150, -50, 50, 150, 250})
+        shape.Quad({x - halfWidth, 0, from}, {x - halfWidth, runwayHeight, from + approachLength},
+                   {x + halfWidth, runwayHeight, from + approachLength}, {x + halfWidth, 0, from});
+    MakeSolid(*AddShape("Approaches", runwayObject.Transform(), shape));
+}
+
+/// Shows from the start of the run-up where the jump is: yellow lines and arrows along the run-up to its foot, and a
+/// striped gate over its lip. The gate is only drawn, and nothing hits it.
+void AddRampMarks(host::SceneObject& runwayObject, Vector3 rampFoot) {
+    constexpr float lineWidth = 0.3f;  // m
+    constexpr float arrowSpacing = 12; // m
+    constexpr float halfWidth = 3.2f;  // m from the ramp's middle to each line, just outside its deck
+    constexpr float rampLength = 14;   // m from the foot to the lip
+    constexpr float poleHeight = 9;    // m
+    constexpr float poleSetOut = 1.2f; // m beyond the deck's side
+    constexpr float stripe = 0.7f;     // m
+    MeshBuilder paint;
+    paint.Paint(trackColors::yellow);
+    const float from = rampFoot.x - runUp;
+    for (const float side : {-halfWidth, halfWidth})
+        paint.Floor({from, rampFoot.z + side - lineWidth / 2, runUp, lineWidth}, runwayHeight);
+    for (float x = from + arrowSpacing; x < rampFoot.x - arrowSpacing / 2; x += arrowSpacing) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector3 tip{x + 1.5f, runwayHeight, rampFoot.z};
+            const Vector3 wing{x, runwayHeight, rampFoot.z + side * 2.2f};
+            paint.Quad(wing, wing + Vector3::right * 1.2f, tip + Vector3::right * 1.2f, tip);
+        }
+    }
+    AddPaint("RampLane", runwayObject, paint, StreetMaterials::OfWorld());
+
+    constexpr host::Color orange = Rgb(0xE8541E);
+    constexpr float span = 2 * (halfWidth + poleSetOut);
+    const Vector3 lip{rampFoot.x + rampLength, 0, rampFoot.z};
+    MeshBuilder gate;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 foot = lip + Vector3::forward * (side * span / 2);
+        for (int band = 0; band * stripe < poleHeight; ++band)
+            gate.Paint(band % 2 == 0 ? orange : trackColors::white)
+                .Box(foot + Vector3::up * ((band + 0.5f) * stripe), {0.45f, stripe, 0.45f});
+    }
+    for (int band = 0; band < 8; ++band) {
+        const float middle = (band + 0.5f) * span / 8 - span / 2;
+        gate.Paint(band % 2 == 0 ? orange : trackColors::white)
+            .Box(lip + Vector3{0, poleHeight - 0.6f, middle}, {0.3f, 1.2f, span / 8});
+    }
+    AddShape("RampGate", runwayObject.Transform(), gate);
+}
+
 /// Returns the start of the run-up.
 host::Transform& AddRunway() {
     MeshBuilder shape;
@@ -138,10 +199,12 @@ host::Transform& AddRunway() {
     const auto runwayObject = AddShape("Runway", {}, shape);
     AddSlab(*runwayObject, runway, runwayHeight);
     PaintBays(*runwayObject);
+    AddApproaches(*runwayObject);
 
-    const Vector3 from{runway.x + 20, runwayHeight, runway.Center().y};
-    const Vector3 rampFoot = from + Vector3::right * runUp;
+    const Vector3 rampFoot{rampFootX, runwayHeight, rampLine};
+    const Vector3 from = rampFoot + Vector3::left * runUp;
     AddRamp(rampFoot, east);
+    AddRampMarks(*runwayObject, rampFoot);
     AddRunwayLamps(*runwayObject, rampFoot.x);
     return AddObject("RampStart", {}, from + Vector3::up * 0.1f, {0, east, 0})->Transform();
 }
@@ -277,7 +340,7 @@ void AddInterface(host::Ref<VelmoManager> manager, Nightfall& nightfall) {
 } // namespace
 
 void BuildCityScene() {
-    AddCity();
+    AddCity({.opensNorth = true});
     const auto coupe = SpawnVehicle("Coupe", start, east);
     AddTraffic(AddDrivingScene(coupe));
     AddPatrol();

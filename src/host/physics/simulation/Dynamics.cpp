@@ -115,6 +115,8 @@ public:
 btCollisionAlgorithm* FacesCollision::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                                const btCollisionObjectWrapper* first,
                                                                const btCollisionObjectWrapper* second) {
+    FixtureOf(first).shape->FindFaces();
+    FixtureOf(second).shape->FindFaces();
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(FacesAlgorithm));
     return new (memory) FacesAlgorithm(info.m_manifold, info, first, second, m_pdSolver, m_numPerturbationIterations,
                                        m_minimumPointsPerturbationThreshold);

@@ -16,8 +16,8 @@ namespace host::simulation {
 /// a large box and turns on the last bits of the arithmetic, so that a hull lying on a slab rose and fell, and did so
 /// differently on another processor. Round shapes and triangles are left to the iteration.
 struct FacesCollision final : btConvexConvexAlgorithm::CreateFunc {
-    /// A pair whose faces are not known, such as a hull too flat to have any, is left to the iteration, with the
-    /// world's extra points.
+    /// A box finds its faces when it first meets a hull. A pair whose faces are not known, such as a hull too flat to
+    /// have any, is left to the iteration, with the world's extra points.
     FacesCollision(btConvexPenetrationDepthSolver& depths, int iterations) : CreateFunc(&depths) {
         m_numPerturbationIterations = m_minimumPointsPerturbationThreshold = iterations;
     }

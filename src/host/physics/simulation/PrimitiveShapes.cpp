@@ -14,12 +14,17 @@ namespace {
 
 class Box final : public Shape {
 public:
-    explicit Box(const btVector3& halfSize) : extents(halfSize), native(halfSize) {
-        // Its faces and edges, by which a hull finds where it touches the box.
-        native.initializePolyhedralFeatures();
-    }
+    explicit Box(const btVector3& halfSize) : extents(halfSize), native(halfSize) {}
 
     btCollisionShape& Native() override { return native; }
+
+    // Its faces and edges, by which a hull finds where it touches the box. Bullet's search for them costs more than
+    // all the rest of a box, and most of a city's boxes never meet a hull.
+    void FindFaces() override {
+        if (!native.getConvexPolyhedron())
+            native.initializePolyhedralFeatures();
+    }
+
     btScalar Volume() const override { return 8 * extents.x() * extents.y() * extents.z(); }
 
     std::optional<SurfaceHit> Raycast(const Segment& ray) const override {

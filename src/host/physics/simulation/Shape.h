@@ -34,6 +34,11 @@ public:
     virtual ~Shape() = default;
 
     virtual btCollisionShape& Native() = 0;
+
+    /// Makes sure that the native shape knows its faces and edges, by which a hull finds where it touches it. A shape
+    /// that has none to find, or found them when it was made, does nothing.
+    virtual void FindFaces() {}
+
     virtual btScalar Volume() const = 0;
 
     /// Where the segment enters the shape. One that starts inside finds nothing.
