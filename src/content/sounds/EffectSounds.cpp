@@ -101,7 +101,9 @@ void WriteImpacts() {
     for (const auto& [against, hertz] : {std::pair("car", 85.0), std::pair("wall", 60.0)}) {
         WriteSound(fmt::format("Impacts/{}-low", against), Impact(hertz, 2, 0.05) * 0.6);
         WriteSound(fmt::format("Impacts/{}-medium", against), Impact(hertz, 24, 0.6));
-        WriteSound(fmt::format("Impacts/{}-high", against), Impact(hertz * 0.85, 60, 1.0));
+        // The heaviest blows take this one alone, and a body that scrapes along at speed takes it again at every
+        // contact: the longest and densest of the three, it keeps below their peak, so that the mix keeps its headroom.
+        WriteSound(fmt::format("Impacts/{}-high", against), Impact(hertz * 0.85, 60, 1.0) * 0.7);
     }
 }
 
