@@ -23,7 +23,7 @@ namespace {
 constexpr float margin = 16;
 constexpr float besideTouchScale = 0.68f;
 constexpr float clearScale = 0.7f; // in the corner, clear of the wheel's rim in a view from the cabin
-constexpr float belowTopRow = 80;  // from the top, past the frame rate and the touch layout's row of switches
+constexpr float belowTopRow = touchSwitches.Depth() + touchSwitches.inset; // from the top, past the row of switches
 
 /// What the middle of the picture's foot shows.
 enum class Foot {
@@ -32,9 +32,9 @@ enum class Foot {
     Trailer, // towed behind it, in a chase view
 };
 
-/// The corners belong to the thumbs when there are touch controls, so the dashboard moves between them, and up to the
-/// top left while the car or its trailer fills that place. In the corner it is smaller in a view from the cabin,
-/// where the wheel's rim comes near.
+/// The corners belong to the thumbs when there are touch controls, and the top left to the scene's buttons, so the
+/// dashboard moves between the thumbs, and up below the row of switches while the car or its trailer fills that place.
+/// In the corner it is smaller in a view from the cabin, where the wheel's rim comes near.
 void PlaceDashboard(host::RectTransform& dashboard, Foot foot) {
     const auto& settings = Trevant::Toolkit::Settings();
     float scale = foot == Foot::Body ? clearScale : 1;
@@ -43,7 +43,7 @@ void PlaceDashboard(host::RectTransform& dashboard, Foot foot) {
         if (foot == Foot::Road)
             dashboard.Place(host::Anchor::bottom, {0, margin / 2}, dashboard.SizeDelta());
         else
-            dashboard.Place(host::Anchor::topLeft, {margin, -belowTopRow}, dashboard.SizeDelta());
+            dashboard.Place(host::Anchor::top, {0, -belowTopRow}, dashboard.SizeDelta());
     } else {
         dashboard.Place(host::Anchor::bottomRight, {-margin, margin}, dashboard.SizeDelta());
     }

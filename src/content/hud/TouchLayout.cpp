@@ -193,14 +193,14 @@ Spot RightSlot(int column, int row) {
 void AddSwitches(MobileInputPreset& layout, VehicleButtons& buttons) {
     using namespace hudColors;
     using Stats = Trevant::Core::StatsAccess;
-    constexpr Vector2 size{104, 104};
-    constexpr float pitch = size.x + 12;
+    constexpr Vector2 size{touchSwitches.size, touchSwitches.size};
+    constexpr float pitch = size.x + touchSwitches.inset;
     constexpr float fontSize = 18;
     const host::RectTransform& group = *layout.group;
     int slot = 0;
     const auto add = [&](const Look& look) {
-        const float x = -12 - static_cast<float>(slot++) * pitch;
-        return AddButton(group, look, {host::Anchor::topRight, {x, -12}, size});
+        const float x = -touchSwitches.inset - static_cast<float>(slot++) * pitch;
+        return AddButton(group, look, {host::Anchor::topRight, {x, -touchSwitches.inset}, size});
     };
     const auto addSwitch = [&](const Look& look, bool (*isOn)(const Stats&)) {
         const MobileInput input = add(look);

@@ -30,6 +30,16 @@ struct TouchSlots {
 };
 inline constexpr TouchSlots touchSlots;
 
+/// The row of lamps and switches along the top edge: square switches, set in from the edges and apart by the inset.
+struct TouchSwitches {
+    float size = 104;
+    float inset = 12;
+
+    /// How far down from the top edge the row reaches.
+    constexpr float Depth() const { return inset + size; }
+};
+inline constexpr TouchSwitches touchSwitches;
+
 /// Buttons for two thumbs: the left one steers, and the right one works the pedals. Hidden until the HUD shows it.
 std::shared_ptr<Trevant::UI::MobileInputPreset> NewTouchLayout(const host::Canvas& canvas);
 
