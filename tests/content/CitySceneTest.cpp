@@ -334,6 +334,17 @@ TEST_F(CitySceneTest, EveryDrivingActionHasAKeyAPadControlAndATouchControl) {
     }
 }
 
+/// Where the dashboard lies on the screen, in pixels.
+host::Rect DialsOnScreen() {
+    const host::Layout place = Trevant::UI::VehicleUIController::Instance()->SpeedMeters().front()->group->Layout();
+    const host::Vector2 a = place.ToScreen(place.rect.Min()), b = place.ToScreen(place.rect.Max());
+    return host::Rect::FromMinMax(host::Min(a, b), host::Max(a, b));
+}
+
+bool Apart(const host::Rect& a, const host::Rect& b) {
+    return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+}
+
 /// The city as a phone shows it, on a 4-inch screen of 800x480, where a fingertip needs 7 mm: about 64 pixels.
 class PhoneCityTest : public CitySceneTest {
 protected:
@@ -393,11 +404,18 @@ TEST_F(PhoneCityTest, EveryControlIsAFingertipWideAndClearOfTheOthers) {
         const auto& [name, place] = controls[i];
         EXPECT_GE(std::min(place.width, place.height), fingertip) << name;
         for (std::size_t j = 0; j < i; ++j) {
-            const host::Rect& other = controls[j].second;
-            const bool apart = place.Max().x <= other.x || other.Max().x <= place.x || place.Max().y <= other.y ||
-                               other.Max().y <= place.y;
-            EXPECT_TRUE(apart) << name << " covers " << controls[j].first;
+            EXPECT_TRUE(Apart(place, controls[j].second)) << name << " covers " << controls[j].first;
         }
+    }
+}
+
+// The dials move with the view, between the thumbs or up below the switches, and cover no control in any of them.
+TEST_F(PhoneCityTest, TheDialsCoverNoControlInAnyView) {
+    const auto rig = VehicleFollower::Instance();
+    for (std::size_t view = 0; view < rig->Cameras()->size(); ++view, CitySceneTest::Tap(Key::C)) {
+        RunFrames(2);
+        for (const auto& [name, place] : ShownControls())
+            EXPECT_TRUE(Apart(DialsOnScreen(), place)) << "the dials cover " << name << " in view " << view;
     }
 }
 
@@ -652,11 +670,6 @@ TEST_P(DashboardRoomTest, TheDialsLeaveTheWheelTheInstrumentsAndTheTrailerInSigh
         return host::Rect::FromMinMax({std::max(min.x, 0.0f), std::max(min.y, 0.0f)},
                                       {std::min(max.x, 800.0f), std::min(max.y, 480.0f)});
     };
-    const auto dials = [] {
-        const host::Layout place = Trevant::UI::VehicleUIController::Instance()->SpeedMeters().front()->group->Layout();
-        const host::Vector2 a = place.ToScreen(place.rect.Min()), b = place.ToScreen(place.rect.Max());
-        return host::Rect::FromMinMax(host::Min(a, b), host::Max(a, b));
-    };
     const auto overlap = [](const host::Rect& a, const host::Rect& b) {
         return std::max(0.0f, std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x)) *
                std::max(0.0f, std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y));
@@ -670,7 +683,7 @@ TEST_P(DashboardRoomTest, TheDialsLeaveTheWheelTheInstrumentsAndTheTrailerInSigh
         const auto part = Player()->GetComponentsInChildren<host::Transform>();
         const auto found = std::ranges::find(part, name, [](const auto& transform) { return transform->Name(); });
         ASSERT_NE(found, part.end()) << name;
-        EXPECT_EQ(overlap(seen(**found), dials()), 0) << name;
+        EXPECT_EQ(overlap(seen(**found), DialsOnScreen()), 0) << name;
     }
 
     while (rig->Stats().currentCamera.isPivotCamera)
@@ -683,7 +696,7 @@ TEST_P(DashboardRoomTest, TheDialsLeaveTheWheelTheInstrumentsAndTheTrailerInSigh
     RunSeconds(1);
     const auto trailer = Player()->TrailerLink()->ConnectedTrailer;
     ASSERT_TRUE(trailer);
-    EXPECT_EQ(overlap(seen(trailer->Transform()), dials()), 0);
+    EXPECT_EQ(overlap(seen(trailer->Transform()), DialsOnScreen()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysAndByTouch, DashboardRoomTest, testing::Bool(),
