@@ -17,10 +17,18 @@ public:
     bool givesWay = true;
     float queuePatience = 40;    // s behind a vehicle that goes the same way; longer than a red light
     bool stopsAtSignals = false; // waits at the stop line of a signal that is not green
+    host::LayerMask waitsFor = host::LayerMask::All(); // the bodies that it waits for or goes round
 
 private:
     /// The rigid body that is too near to drive on, if any.
     host::RaycastHit BodyInTheWay();
+    /// The same, along the path ahead.
+    host::RaycastHit BodyAlongThePath();
+    /// The nearest body on the ray that is too near to drive on, with the distance `before` the ray added to its own.
+    host::RaycastHit FirstInTheWay(host::RaycastCommand ray, float before);
+    static bool IsStanding(const host::RaycastHit& obstacle);
+    /// A body stands too near behind to back away.
+    bool IsBlockedBehind();
     bool MustWait(const host::RaycastHit& obstacle);
     bool SignalInTheWay();
     /// Behind, out of reach, or no longer standing.

@@ -3,6 +3,7 @@
 #include "content/ai/AiRoutes.h"
 #include "content/scenes/Circuit.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
 #include "support/Allocations.h"
 #include "vehicle/VehicleTest.h"
@@ -344,5 +345,44 @@ TEST_F(PathFollowerTest, TheCircuitsCarsSlowForACarStoppedInTheirLineAndGoRoundI
         EXPECT_LT(passingSpeed[racer->Name()], 40) << racer->Name();
     }
 }
+
+/// A car stopped across the circuit at a place on it: on the start straight at full speed, after a bend, after the
+/// hairpin and on the straight that comes back to the start.
+struct StoppedAcross {
+    Vector3 place;
+    float heading;
+};
+
+class CarStoppedAcrossTest : public PathFollowerTest, public testing::WithParamInterface<StoppedAcross> {};
+
+TEST_P(CarStoppedAcrossTest, NoCircuitCarTouchesIt) {
+    Trevant::VehicleManager::GetOrCreateInstance();
+    content::BuildCircuit();
+    const auto racers = host::Scene::FindComponents<Vehicle>();
+    RunSeconds(1);
+    const Vector3 place = GetParam().place;
+    const auto ground = host::Physics::Raycast({place.x, 50, place.z}, Vector3::down, 100);
+    ASSERT_TRUE(ground);
+    const auto stopped = content::SpawnVehicle("Coupe", ground.point + Vector3::up * 0.3f, GetParam().heading);
+    RunSeconds(2);
+    const host::Transform& standing = stopped->Transform();
+    const Vector3 position = standing.Position();
+    const host::Quaternion rotation = standing.Rotation();
+
+    std::map<std::string, bool> cameBy;
+    for (double time = 3; time < 110; time += 0.5) {
+        RunSeconds(0.5);
+        ASSERT_LT(Distance(standing.Position(), position), 0.02f) << "pushed at " << time << " s";
+        ASSERT_LT(Angle(standing.Rotation(), rotation), 0.5f) << "turned at " << time << " s";
+        for (const auto& racer : racers)
+            cameBy[racer->Name()] = cameBy[racer->Name()] || Distance(racer->Transform().Position(), position) < 12;
+    }
+    for (const auto& racer : racers)
+        EXPECT_TRUE(cameBy[racer->Name()]) << racer->Name() << " never came by";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CarStoppedAcrossTest,
+                         testing::Values(StoppedAcross{{150, 0, 150}, 90}, StoppedAcross{{300, 0, 290}, 0},
+                                         StoppedAcross{{290, 0, -100}, 90}, StoppedAcross{{220, 0, -170}, 0}));
 
 } // namespace
