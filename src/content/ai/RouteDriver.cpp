@@ -32,6 +32,7 @@ constexpr float passingSpeed = 25;    // km/h
 constexpr float signalGap = 1;        // m short of a signal's stop line
 constexpr float pullingOutRoom = 5;   // m ahead that a standing driver needs to steer round a body
 constexpr float pullingOutRadius = 8; // m, of the arcs on which a driver pulls out round a body
+constexpr float backingMargin = 2;    // m more than the room to pull out that a driver backs away to
 constexpr float backingRoom = 20;     // m; farther than a driver backs away from a body to go round it
 constexpr float lookingAside = 8;     // m ahead of the nose, where the driver aims while alongside
 constexpr float longestChord = 20;    // m of the way ahead that one ray follows
@@ -68,6 +69,8 @@ void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
         given = {};
     if (!waits && given && inputs.Direction >= 0)
         SteerRound(given, inputs);
+    else if (!waits && given)
+        BackAway(given);
     if (!waits)
         return;
 
@@ -226,29 +229,45 @@ bool RouteDriver::SignalInTheWay() {
     });
 }
 
-void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
+RouteDriver::PullingOut RouteDriver::PullingOutRound(const host::RaycastHit& obstacle) {
     const host::Bounds around = obstacle.collider->WorldBounds();
     const host::Vector3 middle = Transform().InverseTransformPoint(around.center);
     const float clearance = HalfSize(around, Transform().Right()) + Base()->Bounds().extents.x + passingRoom;
     const float aside = middle.x > 0 ? middle.x - clearance : middle.x + clearance;
-
     // Alongside it, the wheel holds the line beside it.
     const float gap = middle.z - HalfSize(around, Transform().Forward()) - Base()->Bounds().Max().z;
-    // Too close to pull out, it stops and backs away first, for as long as the follower backs out of a dead end. Two
-    // arcs of the turning circle take it aside in a run of sqrt(4 r d).
-    const bool isTooClose =
-        gap > 0 && gap < Utility::Max(pullingOutRoom, std::sqrt(4 * pullingOutRadius * std::abs(aside)));
+    // Two arcs of the turning circle take it aside in a run of sqrt(4 r d).
+    const float room = Utility::Max(pullingOutRoom, std::sqrt(4 * pullingOutRadius * std::abs(aside)));
+    return {middle, aside, gap, room};
+}
+
+void RouteDriver::BackAway(const host::RaycastHit& obstacle) {
+    // On until there is room to pull out, with a margin, and no further. A change asked for again would start over.
+    if (Base()->Stats().isChangingGear)
+        return;
+    const PullingOut line = PullingOutRound(obstacle);
+    if (line.gap < line.room + backingMargin && !IsBlockedBehind())
+        Base()->RequestGearShiftToReverse();
+    else
+        Base()->RequestGearShiftToForward();
+}
+
+void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
+    const auto [middle, aside, gap, room] = PullingOutRound(obstacle);
+    const bool isTooClose = gap > 0 && gap < room;
+    // Too close to pull out, it stops and backs away first.
     if (isTooClose && Base()->Stats().currentSpeed < standingSpeed && !IsBlockedBehind()) {
         Base()->RequestGearShiftToReverse();
         return;
     }
-    // One that comes on too fast to pull out in time stops first.
-    if (isTooClose && Base()->Stats().currentSpeed > passingSpeed / 2) {
+    // Under way and already turning out, it gives up only when it would meet the body still in line with it.
+    if (isTooClose && gap < pullingOutRoom && std::abs(aside) > passingRoom) {
         inputs.FuelPedal = 0;
         inputs.BrakePedal = stoppingPedal;
         return;
     }
-    const float ahead = Utility::Max(middle.z - Base()->Bounds().Max().z, lookingAside);
+    // It aims to be aside by the time its nose reaches the near side, and alongside, some way ahead.
+    const float ahead = gap > 0 ? Utility::Max(gap, 1.0f) : lookingAside;
     const float angle = std::atan2(aside, ahead) * host::radiansToDegrees;
     inputs.SteeringWheel = Utility::Clamp(angle / Base()->Stats().maximumSteerAngle, -1.0f, 1.0f);
     // Slowing as planned, so as to come by at the passing speed.

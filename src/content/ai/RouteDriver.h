@@ -35,6 +35,17 @@ private:
     bool HasGoneBy(const host::RaycastHit& obstacle);
     /// How far ahead this driver looks for bodies, m.
     float Reach();
+    /// Where the obstacle lies in this driver's space, how far aside the driver must go to pass it, the gap to it, and
+    /// the gap that it needs to pull out, m.
+    struct PullingOut {
+        host::Vector3 middle;
+        float aside;
+        float gap;
+        float room;
+    };
+    PullingOut PullingOutRound(const host::RaycastHit& obstacle);
+    /// While reversing from the obstacle that it goes round.
+    void BackAway(const host::RaycastHit& obstacle);
     /// Aims beside the obstacle, on the side away from its middle, and goes by slowly: it brakes while the obstacle
     /// is still ahead.
     void SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs);
