@@ -87,10 +87,17 @@ bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
         waitingTime = 0;
     }
     waitingTime += Utility::DeltaTime();
-    // Only a body that stands is gone round; one that moves is followed.
+    // Only a body that stands is gone round; one that moves is followed. One that this driver has given up waiting for
+    // before, and that still stands, is not waited for again after it has gone round another, such as a car queued
+    // beside it.
     const bool isQueue = Angle(obstacle.transform->Forward(), Transform().Forward()) < sameWayAngle;
-    if (waitingTime < (isQueue ? queuePatience : standoffPatience) || !IsStanding(obstacle))
+    const bool isWaitedOut = std::ranges::find(waitedOut, obstacle.transform) != waitedOut.end();
+    if (!IsStanding(obstacle) || (!isWaitedOut && waitingTime < (isQueue ? queuePatience : standoffPatience)))
         return true;
+    if (!isWaitedOut) {
+        std::shift_right(waitedOut.begin(), waitedOut.end(), 1);
+        waitedOut.front() = obstacle.transform;
+    }
     given = obstacle;
     givenReach = Utility::Max(Reach(), backingRoom);
     return false;

@@ -2,6 +2,8 @@
 
 #include "vehicle/ai/VehicleAIPathFollower.h"
 
+#include <array>
+
 namespace content {
 
 /// A path follower with road manners: it keeps to a speed limit, and waits behind the vehicles that a plain follower
@@ -53,7 +55,8 @@ private:
     float waitingTime = 0;                // s that the body in the way has stood there
     host::Ref<host::Transform> waitedFor; // that body; another in its place is waited for anew
     host::RaycastHit given;               // the body that this driver has stopped waiting for, and goes round
-    float givenReach = 0;                 // m ahead, beyond which it no longer counts
+    std::array<host::Ref<host::Transform>, 2> waitedOut; // the last bodies given, the latest first
+    float givenReach = 0;                                // m ahead, beyond which it no longer counts
 };
 
 } // namespace content
