@@ -37,9 +37,9 @@ protected:
     }
     ~SceneTest() override { Console::SetListener({}); }
 
-    ExitStatus Run(std::string_view scene, std::vector<std::string> arguments) {
-        arguments.insert(arguments.end(), {"--headless", "--scene", std::string(scene), "--seed", "7", "--data",
-                                           folder.Path() / "data", "--resources", resources});
+    ExitStatus Run(std::string_view scene, std::vector<std::string> arguments, int seed = 7) {
+        arguments.insert(arguments.end(), {"--headless", "--scene", std::string(scene), "--seed", std::to_string(seed),
+                                           "--data", folder.Path() / "data", "--resources", resources});
         return app::RunProgram(arguments, content::Scenes());
     }
 
@@ -233,6 +233,45 @@ TEST_F(SceneTest, TheTowTruckThatClipsAStreetLampDrivesOn) {
     ASSERT_GT(knockTime, 0) << "no lamp was hit";
     EXPECT_NEAR(knockX, -70, 5) << "the third lamp";
     EXPECT_GT(fastest, 20) << "within 5 s of the knock";
+    EXPECT_THAT(complaints, ElementsAre());
+}
+
+// The patrol with its siren on no longer waits at the signals. On this seed it comes to its first left turn close
+// behind a car of the traffic that turns there too, which its rays must not follow onto the footway.
+TEST_F(SceneTest, ThePatrolWithItsSirenOnTakesItsTurnsWithinTheCarriageway) {
+    const fs::path script = folder.Path() / "siren.txt";
+    host::WriteFile(script, "0.1 key H down\n0.2 key H up\n");
+    const fs::path file = folder.Path() / "telemetry.csv";
+    ASSERT_EQ(Run("city", {"--size", "320x180", "--seconds", "90", "--inputs", script, "--telemetry", file}, 1),
+              ExitStatus::Success);
+
+    constexpr float halfLength = 4.9f / 2, halfWidth = 1.88f / 2; // of the patrol car's body, m
+    // From the centre line of the nearest street of the grid; the carriageway ends at the kerbs, 5 m out.
+    const auto fromStreet = [](float along, float offset) { return std::abs(std::remainder(along - offset, 100.0f)); };
+    std::istringstream rows(host::ReadFile(file));
+    std::string row;
+    std::getline(rows, row);
+    float travelled = 0, lastX = NAN, lastZ = NAN;
+    while (std::getline(rows, row)) {
+        float time = 0, x = 0, z = 0, yaw = 0;
+        char vehicle[32] = {};
+        std::sscanf(row.c_str(), "%f,%31[^,],%f,%*f,%f,%f", &time, vehicle, &x, &z, &yaw);
+        if (std::string_view(vehicle) != "Police Car")
+            continue;
+        travelled += std::isnan(lastX) ? 0 : std::hypot(x - lastX, z - lastZ);
+        lastX = x;
+        lastZ = z;
+        const float radians = yaw * std::numbers::pi_v<float> / 180;
+        const float forwardX = std::sin(radians), forwardZ = std::cos(radians);
+        for (const float along : {-halfLength, halfLength}) {
+            for (const float across : {-halfWidth, halfWidth}) {
+                const float cornerX = x + forwardX * along + forwardZ * across;
+                const float cornerZ = z + forwardZ * along - forwardX * across;
+                ASSERT_LT(std::min(fromStreet(cornerX, 50), fromStreet(cornerZ, 0)), 5) << "at " << time << " s";
+            }
+        }
+    }
+    EXPECT_GT(travelled, 600) << "it goes round its blocks";
     EXPECT_THAT(complaints, ElementsAre());
 }
 

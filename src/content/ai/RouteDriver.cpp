@@ -1,5 +1,6 @@
 #include "content/ai/RouteDriver.h"
 
+#include "vehicle/ai/VehicleAIPath.h"
 #include "vehicle/physics/Vehicle.h"
 
 #include "utilities/Utility.h"
@@ -30,8 +31,12 @@ constexpr float passingRoom = 0.6f;   // m between the sides
 constexpr float passingSpeed = 25;    // km/h
 constexpr float signalGap = 1;        // m short of a signal's stop line
 constexpr float pullingOutRoom = 5;   // m ahead that a standing driver needs to steer round a body
+constexpr float pullingOutRadius = 8; // m, of the arcs on which a driver pulls out round a body
+constexpr float backingMargin = 2;    // m more than the room to pull out that a driver backs away to
 constexpr float backingRoom = 20;     // m; farther than a driver backs away from a body to go round it
 constexpr float lookingAside = 8;     // m ahead of the nose, where the driver aims while alongside
+constexpr float longestChord = 20;    // m of the way ahead that one ray follows
+constexpr float chordTurn = 10;       // degrees of a bend that one ray follows
 
 /// From the bumper, for closing in at a speed whose square this is, m.
 float StoppingGap(float closingSquared) {
@@ -64,6 +69,8 @@ void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
         given = {};
     if (!waits && given && inputs.Direction >= 0)
         SteerRound(given, inputs);
+    else if (!waits && given)
+        BackAway(given);
     if (!waits)
         return;
 
@@ -80,9 +87,17 @@ bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
         waitingTime = 0;
     }
     waitingTime += Utility::DeltaTime();
+    // Only a body that stands is gone round; one that moves is followed. One that this driver has given up waiting for
+    // before, and that still stands, is not waited for again after it has gone round another, such as a car queued
+    // beside it.
     const bool isQueue = Angle(obstacle.transform->Forward(), Transform().Forward()) < sameWayAngle;
-    if (waitingTime < (isQueue ? queuePatience : standoffPatience))
+    const bool isWaitedOut = std::ranges::find(waitedOut, obstacle.transform) != waitedOut.end();
+    if (!IsStanding(obstacle) || (!isWaitedOut && waitingTime < (isQueue ? queuePatience : standoffPatience)))
         return true;
+    if (!isWaitedOut) {
+        std::shift_right(waitedOut.begin(), waitedOut.end(), 1);
+        waitedOut.front() = obstacle.transform;
+    }
     given = obstacle;
     givenReach = Utility::Max(Reach(), backingRoom);
     return false;
@@ -90,13 +105,29 @@ bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
 
 bool RouteDriver::HasGoneBy(const host::RaycastHit& obstacle) {
     // One that moves off is followed, or waited for anew, like any other.
-    if (!obstacle.collider || obstacle.body->Velocity().Magnitude() * Utility::speedPerVelocity > standingSpeed)
+    if (!obstacle.collider || !IsStanding(obstacle))
         return true;
     const host::Bounds around = obstacle.collider->WorldBounds();
     const float middle = Transform().InverseTransformPoint(around.center).z;
     const float length = HalfSize(around, Transform().Forward());
     const host::Bounds& own = Base()->Bounds();
     return middle + length < own.Min().z || middle - length - own.Max().z > givenReach;
+}
+
+bool RouteDriver::IsStanding(const host::RaycastHit& obstacle) {
+    return obstacle.body->Velocity().Magnitude() * Utility::speedPerVelocity <= standingSpeed;
+}
+
+bool RouteDriver::IsBlockedBehind() {
+    const host::Bounds& bounds = Base()->Bounds();
+    for (const float x : {bounds.Min().x, bounds.Max().x}) {
+        const host::RaycastHit hit =
+            host::Physics::Raycast(Transform().TransformPoint({x, bumperHeight, bounds.Min().z}),
+                                   -Transform().Forward(), queueGap, waitsFor, host::Triggers::Ignore);
+        if (hit.body && !hit.transform->LiesUnder(Transform()))
+            return true;
+    }
+    return false;
 }
 
 float RouteDriver::Reach() {
@@ -107,18 +138,85 @@ float RouteDriver::Reach() {
 host::RaycastHit RouteDriver::BodyInTheWay() {
     const host::Bounds& bounds = Base()->Bounds();
     const host::Vector3 forward = Transform().Forward();
-    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
-    // A body that draws away as fast is in the way only when it is too near; one that stands, or comes on, from as
-    // far off as this driver needs to stop.
     for (const float x : {bounds.Min().x, bounds.center.x, bounds.Max().x}) {
         const host::RaycastHit hit =
-            host::Physics::Raycast(Transform().TransformPoint({x, bumperHeight, bounds.Max().z}), forward, Reach(),
-                                   obstaclesLayerMask, host::Triggers::Ignore);
+            FirstInTheWay({Transform().TransformPoint({x, bumperHeight, bounds.Max().z}), forward, Reach()}, 0);
+        if (hit)
+            return hit;
+    }
+    return BodyAlongThePath();
+}
+
+host::RaycastHit RouteDriver::FirstInTheWay(host::RaycastCommand ray, float before) {
+    // A body that draws away must not hide one that stands beyond it.
+    std::array<host::RaycastHit, 4> hits;
+    ray.mask = waitsFor;
+    ray.triggers = host::Triggers::Ignore;
+    const int count = host::Physics::RaycastAll(ray, hits);
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    for (host::RaycastHit& hit : std::span(hits).first(count)) {
         if (!hit.body || hit.transform->LiesUnder(Transform()))
             continue;
-        const float drawingAway = Utility::Max(Dot(hit.body->Velocity(), forward), 0.0f);
+        // A body that draws away as fast is in the way only when it is too near; one that stands, or comes on, from
+        // as far off as this driver needs to stop.
+        hit.distance += before;
+        const float drawingAway = Utility::Max(Dot(hit.body->Velocity(), ray.direction.Normalized()), 0.0f);
         if (hit.distance <= StoppingGap(velocity * velocity - drawingAway * drawingAway))
             return hit;
+    }
+    return {};
+}
+
+host::RaycastHit RouteDriver::BodyAlongThePath() {
+    // Straight ahead misses what stands round a bend, or beyond a crest where the nose points at the sky, so the way
+    // is also followed along the path, in chords that keep within a bend's kerbs, as far as the driver would need
+    // to stop. The driver keeps to its side of the path, so the chords keep to it too.
+    const int count = path->SpacedPointsCount();
+    if (count < 2)
+        return {};
+    const int step = followDirection == Trevant::AI::FollowDirection::Inverse ? -1 : 1;
+    const host::Bounds& bounds = Base()->Bounds();
+    const host::Vector3 nose = Transform().TransformPoint({bounds.center.x, 0, bounds.Max().z});
+    int index = PathCurrentPointIndex();
+    const auto farness = [&](int point) {
+        return (path->GetSpacedPoint(point).Frame().position - nose).SqrMagnitude();
+    };
+    for (int back = 0; back < count && farness(index - step) < farness(index); ++back)
+        index -= step;
+    const auto side = [](const Trevant::Utilities::CurvePoint& point) {
+        return Cross(point.up, point.forward).Normalized();
+    };
+    const Trevant::Utilities::CurvePoint& nearest = path->GetSpacedPoint(index).Frame();
+    const float offset = Dot(nose - nearest.position, side(nearest));
+    const auto onTheWay = [&](const Trevant::Utilities::CurvePoint& point) {
+        return point.position + side(point) * offset + point.up * bumperHeight;
+    };
+
+    const float reach = Reach();
+    host::Vector3 from = Transform().TransformPoint({bounds.center.x, bumperHeight, bounds.Max().z});
+    host::Vector3 heading = Transform().Forward();
+    float along = 0;
+    for (int points = 0; points < count && along < reach;) {
+        // The chord ends where the bend has turned far enough, or where it has grown long enough.
+        int end = index;
+        do {
+            end += step;
+            ++points;
+        } while (points < count && Angle(heading, path->GetSpacedPoint(end).Frame().forward) < chordTurn &&
+                 Distance(from, onTheWay(path->GetSpacedPoint(end).Frame())) < longestChord);
+        const host::Vector3 to = onTheWay(path->GetSpacedPoint(end).Frame());
+        const float length = Utility::Min(Distance(from, to), reach - along);
+        const host::Vector3 direction = Utility::Direction(from, to);
+        const host::Vector3 across = Cross(host::Vector3::up, direction).Normalized() * bounds.extents.x;
+        for (const float x : {-1.0f, 0.0f, 1.0f}) {
+            const host::RaycastHit hit = FirstInTheWay({from + across * x, direction, length}, along);
+            if (hit)
+                return hit;
+        }
+        along += length;
+        from = to;
+        heading = path->GetSpacedPoint(end).Frame().forward;
+        index = end;
     }
     return {};
 }
@@ -138,20 +236,45 @@ bool RouteDriver::SignalInTheWay() {
     });
 }
 
-void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
+RouteDriver::PullingOut RouteDriver::PullingOutRound(const host::RaycastHit& obstacle) {
     const host::Bounds around = obstacle.collider->WorldBounds();
     const host::Vector3 middle = Transform().InverseTransformPoint(around.center);
     const float clearance = HalfSize(around, Transform().Right()) + Base()->Bounds().extents.x + passingRoom;
     const float aside = middle.x > 0 ? middle.x - clearance : middle.x + clearance;
-
     // Alongside it, the wheel holds the line beside it.
     const float gap = middle.z - HalfSize(around, Transform().Forward()) - Base()->Bounds().Max().z;
-    // Too close to pull out, it backs away first, for as long as the follower backs out of a dead end.
-    if (gap < pullingOutRoom && Base()->Stats().currentSpeed < standingSpeed) {
+    // Two arcs of the turning circle take it aside in a run of sqrt(4 r d).
+    const float room = Utility::Max(pullingOutRoom, std::sqrt(4 * pullingOutRadius * std::abs(aside)));
+    return {middle, aside, gap, room};
+}
+
+void RouteDriver::BackAway(const host::RaycastHit& obstacle) {
+    // On until there is room to pull out, with a margin, and no further. A change asked for again would start over.
+    if (Base()->Stats().isChangingGear)
+        return;
+    const PullingOut line = PullingOutRound(obstacle);
+    if (line.gap < line.room + backingMargin && !IsBlockedBehind())
+        Base()->RequestGearShiftToReverse();
+    else
+        Base()->RequestGearShiftToForward();
+}
+
+void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
+    const auto [middle, aside, gap, room] = PullingOutRound(obstacle);
+    const bool isTooClose = gap > 0 && gap < room;
+    // Too close to pull out, it stops and backs away first.
+    if (isTooClose && Base()->Stats().currentSpeed < standingSpeed && !IsBlockedBehind()) {
         Base()->RequestGearShiftToReverse();
         return;
     }
-    const float ahead = Utility::Max(middle.z - Base()->Bounds().Max().z, lookingAside);
+    // Under way and already turning out, it gives up only when it would meet the body still in line with it.
+    if (isTooClose && gap < pullingOutRoom && std::abs(aside) > passingRoom) {
+        inputs.FuelPedal = 0;
+        inputs.BrakePedal = stoppingPedal;
+        return;
+    }
+    // It aims to be aside by the time its nose reaches the near side, and alongside, some way ahead.
+    const float ahead = gap > 0 ? Utility::Max(gap, 1.0f) : lookingAside;
     const float angle = std::atan2(aside, ahead) * host::radiansToDegrees;
     inputs.SteeringWheel = Utility::Clamp(angle / Base()->Stats().maximumSteerAngle, -1.0f, 1.0f);
     // Slowing as planned, so as to come by at the passing speed.
@@ -170,6 +293,7 @@ void RouteDriver::Describe(host::Fields& fields) {
     fields("givesWay", givesWay);
     fields("queuePatience", queuePatience);
     fields("stopsAtSignals", stopsAtSignals);
+    fields("waitsFor", waitsFor);
 }
 
 } // namespace content

@@ -183,6 +183,7 @@ void AddRacers(Ref<VehicleAIPath> path) {
         driver->sensorsIntensityPower = 5;
         // The rise would pass for a wall.
         driver->obstaclesLayerMask = host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer);
+        driver->waitsFor = driver->obstaclesLayerMask;
     }
 }
 

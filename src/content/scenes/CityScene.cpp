@@ -8,6 +8,7 @@
 #include "content/city/StreetMaterials.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/Traffic.h"
+#include "content/city/TrafficCars.h"
 #include "content/city/WayAhead.h"
 #include "content/hud/CanvasSize.h"
 #include "content/hud/CornerButtons.h"
@@ -28,6 +29,8 @@
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
+
+#include "utilities/Utility.h"
 
 #include "host/scene/Scene.h"
 #include "host/system/Application.h"
@@ -247,8 +250,12 @@ void AddPatrol() {
         return;
     const std::vector<Vector3> corners = {
         {-50 - lane, 0, 100 + lane}, {-50 - lane, 0, -lane}, {150 + lane, 0, -lane}, {150 + lane, 0, 100 + lane}};
-    // It waits behind traffic, or goes round a car that stands for long, rather than swerve out of its lane.
-    FollowPath(*police, MakeLoopedPath("Patrol", corners, 9, 2), 40)->diagonalSensorsDynamicSteerIntensity = 0;
+    // It waits behind traffic, or goes round a car that stands for long, rather than swerve out of its lane. Its
+    // rays do not feel for the traffic: a car that they saw ahead in a turn would take the wheel from the path, and
+    // run the patrol wide onto the footway after it.
+    const auto driver = FollowPath(*police, MakeLoopedPath("Patrol", corners, 9, 2), 40);
+    driver->diagonalSensorsDynamicSteerIntensity = 0;
+    driver->obstaclesLayerMask = Utility::ExclusiveMask(trafficLayer);
     AddSiren(*police);
     police->Owner().AddComponent<PatrolManners>();
     AddWayAhead(police->Owner());

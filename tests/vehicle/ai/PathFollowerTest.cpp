@@ -3,11 +3,16 @@
 #include "content/ai/AiRoutes.h"
 #include "content/scenes/Circuit.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/Contact.h"
+#include "host/physics/Physics.h"
 #include "host/physics/RigidBody.h"
+#include "host/scene/Time.h"
 #include "support/Allocations.h"
 #include "vehicle/VehicleTest.h"
 #include "vehicle/ai/VehicleAIPath.h"
 #include "vehicle/core/VehicleManager.h"
+
+#include <fmt/format.h>
 
 #include <map>
 
@@ -344,5 +349,53 @@ TEST_F(PathFollowerTest, TheCircuitsCarsSlowForACarStoppedInTheirLineAndGoRoundI
         EXPECT_LT(passingSpeed[racer->Name()], 40) << racer->Name();
     }
 }
+
+/// A car stopped across the circuit at a place on it: on the start straight at full speed, after a bend, beyond the
+/// crest, after the hairpin and on the straight that comes back to the start.
+struct StoppedAcross {
+    Vector3 place;
+    float heading;
+};
+
+/// The vehicles that have touched the one that it lies on, and when.
+class Touches final : public host::Script {
+public:
+    std::vector<std::string> seen;
+
+private:
+    void OnContactEnter(const host::Contact& contact) override {
+        if (const auto other = contact.transform->GetComponentInParent<Trevant::Core::Vehicle>())
+            seen.push_back(fmt::format("{} at {:.2f} s", other->Name(), host::Time::Now()));
+    }
+};
+
+class CarStoppedAcrossTest : public PathFollowerTest, public testing::WithParamInterface<StoppedAcross> {};
+
+TEST_P(CarStoppedAcrossTest, NoCircuitCarTouchesIt) {
+    Trevant::VehicleManager::GetOrCreateInstance();
+    content::BuildCircuit();
+    const auto racers = host::Scene::FindComponents<Vehicle>();
+    RunSeconds(1);
+    const Vector3 place = GetParam().place;
+    const auto ground = host::Physics::Raycast({place.x, 50, place.z}, Vector3::down, 100);
+    ASSERT_TRUE(ground);
+    const auto stopped = content::SpawnVehicle("Coupe", ground.point + Vector3::up * 0.3f, GetParam().heading);
+    const auto& touches = *stopped->Owner().AddComponent<Touches>();
+
+    std::map<std::string, int> cameBy;
+    for (double time = 1; time < 110; time += 0.5) {
+        RunSeconds(0.5);
+        for (const auto& racer : racers)
+            cameBy[racer->Name()] += Distance(racer->Transform().Position(), stopped->Transform().Position()) < 12;
+    }
+    EXPECT_THAT(touches.seen, ElementsAre());
+    for (const auto& racer : racers)
+        EXPECT_GT(cameBy[racer->Name()], 0) << racer->Name() << " never came by";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CarStoppedAcrossTest,
+                         testing::Values(StoppedAcross{{150, 0, 150}, 90}, StoppedAcross{{150, 0, 60}, 90},
+                                         StoppedAcross{{300, 0, 290}, 0}, StoppedAcross{{410, 0, 100}, 90},
+                                         StoppedAcross{{290, 0, -100}, 90}, StoppedAcross{{220, 0, -170}, 0}));
 
 } // namespace
