@@ -236,8 +236,8 @@ TEST_F(SceneTest, TheTowTruckThatClipsAStreetLampDrivesOn) {
     EXPECT_THAT(complaints, ElementsAre());
 }
 
-// The patrol with its siren on no longer waits at the signals. On this seed it comes to its first left turn close
-// behind a car of the traffic that turns there too, which its rays must not follow onto the footway.
+// The patrol with its siren on no longer waits at the signals, so it comes to its turns close behind traffic that
+// turns there too, which its rays must not follow onto the footway.
 TEST_F(SceneTest, ThePatrolWithItsSirenOnTakesItsTurnsWithinTheCarriageway) {
     const fs::path script = folder.Path() / "siren.txt";
     host::WriteFile(script, "0.1 key H down\n0.2 key H up\n");
