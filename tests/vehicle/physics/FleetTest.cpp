@@ -251,6 +251,20 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
+// Stopped half-way up a steep slope, on the brake pedal or on the handbrake, a full throttle moves it off uphill: its
+// wheels stand or creep under the weight that they lift, and a coupling that closed on standing wheels and opened on
+// creeping ones would jerk from one to the other and never get it going.
+TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
+    if (std::string_view(GetParam().name) == "TowTruck")
+        GTEST_SKIP() << "unladen, its rear tyres break away under traction control at 4.5 km/h, as its clutch closes";
+    for (const bool fromHandbrake : {false, true}) {
+        NewWorld();
+        SpawnIt();
+        LaySlope();
+        EXPECT_LT(MoveOffHalfWayUpTheSlope(fromHandbrake, 4), 4) << (fromHandbrake ? "from the handbrake" : "");
+    }
+}
+
 const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 28.7f},
                          {"RallyCar", 3.5, 6, 44.6f}, {"ElectricSaloon", 4, 7, 87.2f},
                          {"PoliceCar", 5, 9, 20.9f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
