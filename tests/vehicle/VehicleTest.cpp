@@ -12,6 +12,8 @@
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
 
+#include <numbers>
+
 VehicleTest::VehicleTest() {
     LayGround();
 }
@@ -36,6 +38,25 @@ void VehicleTest::LayKerb() {
     shape.Quad({foot, 0, -length}, {edge, height, -length}, {edge, height, length}, {foot, 0, length});
     shape.Floor({edge - 50, -length, 50, 2 * length}, height);
     content::MakeSolid(*content::AddShape("Kerb", {}, shape));
+}
+
+void VehicleTest::LaySlope() {
+    struct Section {
+        float length; // m along the ground
+        float angle;  // degrees
+    };
+    constexpr Section sections[] = {{4, 7.5f}, {24, 15}, {4, 7.5f}, {50, 0}};
+    constexpr float halfWidth = 6; // m
+    content::MeshBuilder shape;
+    host::Vector3 near{0, 0, car->Bounds().Max().z + 3};
+    for (const Section& section : sections) {
+        const float rise = section.length * std::tan(section.angle * std::numbers::pi_v<float> / 180);
+        const host::Vector3 far = near + host::Vector3{0, rise, section.length};
+        shape.Quad({-halfWidth, near.y, near.z}, {-halfWidth, far.y, far.z}, {halfWidth, far.y, far.z},
+                   {halfWidth, near.y, near.z});
+        near = far;
+    }
+    content::MakeSolid(*content::AddShape("Slope", {}, shape));
 }
 
 content::VehicleTuning& VehicleTest::Tuning(std::string_view name) {
@@ -123,6 +144,29 @@ void VehicleTest::ClipAPostAndDriveOn() {
         15);
     EXPECT_LT(slowest, 30) << "the post was missed";
     EXPECT_LT(seconds, 10);
+}
+
+double VehicleTest::MoveOffHalfWayUpTheSlope(bool fromHandbrake, double limit) {
+    constexpr float halfWay = 4 + 12; // m from the foot of the slope
+    const float foot = car->Bounds().Max().z + 3;
+    StartEngine();
+    Press(Key::W);
+    RunUntil([&] { return car->Transform().Position().z > foot + halfWay; }, 20);
+    Release(Key::W);
+    Press(Key::S);
+    RunUntil([&] { return Speed() < 0.1f; }, 10);
+    if (fromHandbrake) {
+        Press(Key::Space);
+        Release(Key::S);
+        RunSeconds(1);
+        Press(Key::W);
+        RunSeconds(1);
+        Release(Key::Space);
+    } else {
+        Release(Key::S);
+        Press(Key::W);
+    }
+    return RunUntil([&] { return Speed() > 5; }, limit);
 }
 
 void VehicleTest::BurnOut() {

@@ -18,6 +18,9 @@ protected:
     void NewWorld();
     /// A kerb as the streets have it, with its steep face, along the left of a street that runs north past the origin.
     void LayKerb();
+    /// A slope as steep as the proving ground's, 24 m at 15° between two lengths at half that, up to a level top, with
+    /// its foot 3 m ahead of the nose of `car`, that stands at the origin facing north.
+    void LaySlope();
 
     /// The loaded tuning, for changing before `Spawn`. It is read anew for each world.
     static content::VehicleTuning& Tuning(std::string_view name = "Coupe");
@@ -47,6 +50,10 @@ protected:
     /// Drives `car` at 36 km/h at a post that its right front corner clips by 0.2 m, and on at a part throttle, and
     /// expects it to meet the post and yet run on 10 m past it at 20 km/h within 10 s.
     void ClipAPostAndDriveOn();
+    /// Drives `car` half-way up the slope that `LaySlope` lays, stops it there on the brake pedal and, `fromHandbrake`,
+    /// holds it on the handbrake instead; then opens the throttle fully, letting go of what held it. Returns the
+    /// seconds from then to 5 km/h uphill, as `RunUntil` does.
+    double MoveOffHalfWayUpTheSlope(bool fromHandbrake, double limit);
     /// Spins `car`'s rear wheels against its front brakes, and keeps both pedals down.
     void BurnOut();
 

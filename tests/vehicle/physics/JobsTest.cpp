@@ -125,9 +125,14 @@ TEST_F(JobsTest, AutomaticClutchBitesFromRestAndClosesWithSpeed) {
         const char* name;
         float speed, throttle, handbrake, efficiency, clutch;
     } cases[] = {
-        {"idling at rest", 0, 0, 0, 1, 1},       {"pulling away from exact rest", 0, 1, 0, 1, 0},
-        {"half way to idle", 4, 1, 0, 1, 0.25f}, {"rolling back", -4, 0, 0, 1, 0},
-        {"under way", 30, 0, 0, 1, 0},           {"on the handbrake", 30, 1, 0.6f, 1, 0.6f},
+        {"idling at rest", 0, 0, 0, 1, 1},
+        {"pulling away from exact rest", 0, 1, 0, 1, 0.3f},
+        {"pulling away gently", 0, 0.5f, 0, 1, 0.65f},
+        {"creeping off", 0.4f, 1, 0, 1, 0.3f},
+        {"half way to idle", 4, 1, 0, 1, 0.25f},
+        {"rolling back", -4, 0, 0, 1, 0},
+        {"under way", 30, 0, 0, 1, 0},
+        {"on the handbrake", 30, 1, 0.6f, 1, 0.6f},
         {"overloaded", 30, 1, 0, 0.9f, 0.1f},
     };
     transmission.gearbox = GearboxType::Automatic;

@@ -223,6 +223,15 @@ TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
 }
 
 // The loaded truck that clips a post glances off it and drives on.
+TEST_F(TrailerTest, TruckMovesOffUphillHalfWayUpASteepSlopeWithTheTrailerOn) {
+    for (const bool fromHandbrake : {false, true}) {
+        NewWorld();
+        SpawnTruckAndTrailer();
+        LaySlope();
+        EXPECT_LT(MoveOffHalfWayUpTheSlope(fromHandbrake, 4), 4) << (fromHandbrake ? "from the handbrake" : "");
+    }
+}
+
 TEST_F(TrailerTest, TruckDrivesOnAfterClippingAPostWithTheTrailerOn) {
     SpawnTruckAndTrailer();
     ClipAPostAndDriveOn();

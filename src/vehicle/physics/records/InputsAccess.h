@@ -94,7 +94,6 @@ struct InputsAccess {
     int Direction = 0;      // -1 reverse, 0 neutral, 1 forward; the gearbox writes it
     float wheelsSpeed = 0;  // of the motor wheels, km/h
     float minimumSpeed = 0; // at idle in the present gear, km/h
-    float heldTime = 0;     // s that an automatic has pulled on motor wheels that do not turn
 
     // Rumble by cause, 0 to 1.
     float speedLeftSideRumble = 0;

@@ -10,9 +10,7 @@ namespace Trevant::Core {
 namespace {
 
 constexpr float automaticClutchRate = 50; // 1/s
-constexpr float biteTime = 0.3f;          // s that a moving-off clutch holds closed on wheels that do not turn
-constexpr float slipTime = 1;             // s over which it then slips to its stall share
-constexpr float stallSlip = 0.75f;        // how far a held automatic opens, letting the engine run up
+constexpr float throttleBite = 0.7f;      // of the throttle, that a moving-off automatic passes on at any wheel speed
 
 } // namespace
 
@@ -54,7 +52,6 @@ void InputsAccess::UpdateJob::ProcessClutch() {
 
     const bool automaticGearbox = transmission.gearbox == GearboxType::Automatic;
     const bool movingOff = automaticGearbox && inputs.wheelsSpeed < inputs.minimumSpeed * transmission.efficiency;
-    inputs.heldTime = movingOff && !stats.isNeutral && PullsAway() ? inputs.heldTime + deltaTime : 0;
     if (movingOff && !stats.isNeutral)
         inputs.Clutch = Utility::Lerp(inputs.Clutch, MovingOffClutch(), deltaTime * automaticClutchRate);
     else if (stats.isNeutral || stats.isChangingGear)
@@ -69,22 +66,20 @@ void InputsAccess::UpdateJob::ProcessClutch() {
     inputs.Clutch = Utility::Max(inputs.Clutch, inputs.ClutchPedalOrHandbrake, overloadSlip);
 }
 
-bool InputsAccess::UpdateJob::PullsAway() const {
-    return inputs.RawFuel > 0 && std::abs(stats.averageMotorWheelsRPM) < 1;
-}
-
 float InputsAccess::UpdateJob::MovingOffClutch() const {
     const bool rollsTheWrongWay = (stats.averageMotorWheelsRPM >= 0) != (inputs.Direction >= 0);
     if (rollsTheWrongWay)
         return 0;
-    // The clutch closes as the wheels gather speed, so something has to bite first or they never would. Wheels that
-    // still do not turn are held, by a wall or a post, and an engine's coupling slips, as a torque converter does, so
-    // that it rises above its idle under the throttle instead of being held there. A motor has no idle to be held at.
-    if (PullsAway())
-        return stats.isElectric ? 0 : Utility::Clamp01((inputs.heldTime - biteTime) / slipTime) * stallSlip;
 
+    // The clutch closes as the wheels gather speed, and would stand fully open on wheels that stand, where nothing
+    // would move them. So a share of the throttle bites at any wheel speed, as a torque converter's does, and the
+    // coupling slips below it: the engine runs up under the throttle, against a wall, on a hill or moving off gently,
+    // and pulls with more of its torque than it has at its idle. Had the coupling closed on wheels that stand and
+    // opened once they crept, the wheels would jerk from one to the other, and a heavy car on a hill would never get
+    // going.
     const float progress = inputs.wheelsSpeed / inputs.minimumSpeed * transmission.efficiency;
-    return Utility::Lerp(1 - Utility::Clamp01(progress), 0.0f, progress);
+    return Utility::Min(Utility::Lerp(1 - Utility::Clamp01(progress), 0.0f, progress),
+                        1 - throttleBite * inputs.RawFuel);
 }
 
 } // namespace Trevant::Core

@@ -22,7 +22,6 @@ private:
     void ApplyOverrides();
     void ProcessPedals();
     void ProcessClutch();
-    bool PullsAway() const;
     float MovingOffClutch() const;
 };
 
