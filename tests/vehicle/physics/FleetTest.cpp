@@ -5,6 +5,7 @@
 #include "content/city/StreetMeasures.h"
 #include "content/vehicles/VehicleTuning.h"
 
+#include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
@@ -194,6 +195,47 @@ TEST_P(FleetTest, PartThrottlePullsThroughTheGearsAndFasterTheMoreItOpens) {
             EXPECT_GE(Speed(), GetParam().halfThrottle);
             EXPECT_GE(highestGear, std::min(2, car->Transmission()->GearsCount() - 1));
         }
+    }
+}
+
+/// Holds the throttle pedal where it is set, and nothing else.
+class SteadyDriver final : public Trevant::AI::VehicleAIBehaviour {
+public:
+    void OnUpdate(Trevant::Core::InputsAccess& inputs) override { inputs.FuelPedal = pedal; }
+    float pedal = 0;
+};
+
+// An AI driver that holds its pedal still changes only up, and leaves each gear no earlier than a player's automatic
+// does: a gear changed up early pulls the less at any pedal, and a knock read into a change up that came early turns
+// it into a change down, after which the driver asks for the gear again.
+TEST_P(FleetTest, AnAIDriverAtASteadyPedalChangesOnlyUpAndKeepsUpWithAPlayer) {
+    constexpr double holding = 30; // s
+    for (const float pedal : {0.2f, 0.3f, 0.35f, 0.4f, 0.5f, 0.7f, 1.0f}) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        StartEngine();
+        pad.Feed(host::GamepadControl::RightTrigger, pedal);
+        RunSeconds(holding);
+        const float player = Speed();
+
+        NewWorld();
+        SpawnIt();
+        StartEngine();
+        car->Owner().AddComponent<SteadyDriver>()->pedal = pedal;
+        car->SetActiveAIBehaviourIndex(0);
+        car->RequestGearShiftToForward();
+        std::vector<int> gears;
+        RunUntil(
+            [&] {
+                if (!car->Stats().isNeutral && !car->Stats().isChangingGear &&
+                    (gears.empty() || gears.back() != car->Stats().currentGear))
+                    gears.push_back(car->Stats().currentGear);
+                return false;
+            },
+            holding);
+        EXPECT_TRUE(std::ranges::is_sorted(gears)) << testing::PrintToString(gears) << " at " << pedal;
+        EXPECT_GE(Speed(), player - 0.5f) << pedal;
     }
 }
 
