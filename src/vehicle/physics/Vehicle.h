@@ -407,6 +407,8 @@ private:
     bool ShiftsByItself() const;
     /// Up or down a gear when the speed passes a shift speed, scaled by a share of it.
     void AutoGearboxShiftUpDown(float averageSpeed, float upShare = 1, float downShare = 1);
+    /// Whether a throttle let go at speed keeps the gear that it was let go in.
+    bool CoastsInGear(float speed) const;
     void ShiftForTheAI(float speed);
     /// Of each gear's shift speed, how far below it the gearbox keeps the gear: less than all of it for an AI driver
     /// that cruises.

@@ -27,6 +27,8 @@ constexpr float lightestDownShare = 0.3f;
 constexpr float pullingGain = 0.3f;
 constexpr float pedalMemory = 1;    // s, over which it judges how far the pedal is held open
 constexpr float gainMemory = 0.25f; // s, over which it judges how fast the speed comes
+// km/h, above which a throttle let go keeps the gear
+constexpr float fastestCoastDown = 35;
 
 } // namespace
 
@@ -139,12 +141,21 @@ void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float do
         if (stats.engineRPM >= Engine()->RedlineRPM())
             GearShiftUpEffects();
         RequestChangeGear(gear + 1);
-    } else if (canShiftDown && gear > 0) {
+    } else if (canShiftDown && gear > 0 && !CoastsInGear(averageSpeed)) {
         // Under power the gear is held a little longer, as the change itself costs speed.
         const float margin = Utility::Lerp(1.0f, 0.9f, inputs.RawFuel - inputs.ClutchPedalOrHandbrake);
         if (averageSpeed < GearShiftSpeed(gear - 1) * downShare * margin)
             RequestChangeGear(gear - 1);
     }
+}
+
+// A driver who lifts off at speed wants the car to run on, and a change down would only run the engine up to brake it:
+// so the automatic keeps its gear then, and comes down the gears as the car slows only at town speeds, to pull again
+// when the pedal opens, or under either brake, towards a stop.
+bool Vehicle::CoastsInGear(float speed) const {
+    const bool lifted = host::Approximately(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f), 0);
+    const bool braking = inputs.BrakePedal > 0 || inputs.Handbrake > 0;
+    return !ShiftsForTheAI() && lifted && !braking && speed > fastestCoastDown;
 }
 
 // An AI driver cruises on a pedal barely open, which asks for no more than the engine gives far below its red line: so

@@ -198,6 +198,41 @@ TEST_P(FleetTest, PartThrottlePullsThroughTheGearsAndFasterTheMoreItOpens) {
     }
 }
 
+// Let go at speed, the automatic keeps its gear, so that the car runs on rather than rev its engine up to brake itself;
+// only at town speeds does it come down the gears. Under the brake it still comes down them towards a stop.
+TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
+    constexpr float townSpeed = 35; // km/h
+    for (const float speed : {40.0f, 60.0f, 80.0f, 106.0f, 130.0f}) {
+        NewWorld();
+        SpawnIt();
+        if (AccelerateTo(speed) >= 60)
+            break;
+        const int letGoIn = car->Stats().currentGear;
+        int lowest = letGoIn;
+        RunUntil(
+            [&] {
+                lowest = std::min(lowest, car->Stats().currentGear);
+                return Speed() < townSpeed;
+            },
+            20);
+        EXPECT_EQ(lowest, letGoIn) << "let go at " << speed;
+    }
+
+    NewWorld();
+    SpawnIt();
+    AccelerateTo(100);
+    Press(Key::S);
+    int lowest = car->Stats().currentGear;
+    RunUntil(
+        [&] {
+            if (!car->Stats().isReversing)
+                lowest = std::min(lowest, car->Stats().currentGear);
+            return Speed() < 1;
+        },
+        10);
+    EXPECT_EQ(lowest, 0);
+}
+
 /// Holds the throttle pedal where it is set, and nothing else.
 class SteadyDriver final : public Trevant::AI::VehicleAIBehaviour {
 public:
@@ -293,9 +328,9 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
     EXPECT_LT(host::Distance(parked, car->Transform().Position()), 0.02f);
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 28.7f},
-                         {"RallyCar", 3.5, 6, 44.6f}, {"ElectricSaloon", 4, 7, 87.2f},
-                         {"PoliceCar", 5, 9, 20.9f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 25.4f},
+                         {"RallyCar", 3.5, 6, 35.6f}, {"ElectricSaloon", 4, 7, 87.2f},
+                         {"PoliceCar", 5, 9, 16.8f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
