@@ -407,7 +407,13 @@ private:
     bool ShiftsByItself() const;
     /// Up or down a gear when the speed passes a shift speed, scaled by a share of it.
     void AutoGearboxShiftUpDown(float averageSpeed, float upShare = 1, float downShare = 1);
+    /// Whether a throttle let go at speed keeps the gear that it was let go in.
+    bool CoastsInGear(float speed) const;
     void ShiftForTheAI(float speed);
+    /// Of each gear's shift speed, how far below it the gearbox keeps the gear: less than all of it for an AI driver
+    /// that cruises.
+    float ShiftDownShare() const;
+    float AIPull();
     void ShiftAutomatically(float speed);
     void ShiftFromNeutral(float speed);
     void ShiftFromReverse(float speed);
@@ -517,7 +523,9 @@ private:
     std::string currentGearToString;
     float gearShiftRPMFactor = 0; // the shift point, as a share of the engine's highest speed
     bool canShiftDown = true;
-    float heldPedal = 0; // the throttle pedal's travel over the last second, by which an AI driver's gearbox shifts
+    float heldPedal = 0;  // the throttle pedal's travel over the last second, by which an AI driver's gearbox shifts
+    float speedGain = 0;  // km/h a second, lately, by which it tells a pull from a cruise
+    float gainedFrom = 0; // the speed of the frame before, km/h
 
     float steeringWheel = 0; // the driver's steering after smoothing, -1 to 1
     float steerAngle = 0;    // of the last wheel steered, before its limit

@@ -77,13 +77,15 @@ void Vehicle::BeginGearChange(int gear) {
 /// A knock or a hard stop while an automatic's clutch is out for a change up may leave the car slower than the gear it
 /// leaves would keep: taken, the new gear would lug the engine for as long as the shift-down lock holds it, and then be
 /// left one gear at a time with the clutch out for each. The change takes the gear that the speed now calls for
-/// instead. A car that merely loses its wheelspin as the clutch goes out stays well above that.
+/// instead. A car that merely loses its wheelspin as the clutch goes out stays well above that, and so does an AI
+/// driver's early change up, as long as the gear that it leaves is judged by the share that its own gearbox keeps it
+/// down to.
 int Vehicle::GearForTheSpeedNow(int gear) {
     const bool upFromAGear = stats.isChangingGearUp && !stats.isNeutral && !stats.isReversing && gear > 1;
     // As far below the shift speed as a full throttle holds a gear before changing down.
     constexpr float heldShare = 0.9f;
     const float speed = GearboxSpeed();
-    if (!ShiftsByItself() || !upFromAGear || speed >= GearShiftSpeed(gear - 2) * heldShare)
+    if (!ShiftsByItself() || !upFromAGear || speed >= GearShiftSpeed(gear - 2) * ShiftDownShare() * heldShare)
         return gear;
     int slower = 0;
     while (slower + 1 < gear && speed >= Transmission()->GetShiftUpSpeed(1, slower))

@@ -23,12 +23,26 @@ namespace {
 // Of each gear's shift speed, where an AI driver's gearbox changes up, and down, with the pedal barely open.
 constexpr float lightestUpShare = 0.5f;
 constexpr float lightestDownShare = 0.3f;
-constexpr float pedalMemory = 1; // s, over which it judges how far the pedal is held open
+// km/h a second: a car that gains speed as fast as this is pulling, not cruising.
+constexpr float pullingGain = 0.3f;
+constexpr float pedalMemory = 1;    // s, over which it judges how far the pedal is held open
+constexpr float gainMemory = 0.25f; // s, over which it judges how fast the speed comes
+// km/h, above which a throttle let go keeps the gear
+constexpr float fastestCoastDown = 35;
 
 } // namespace
 
 void Vehicle::GearBox() {
-    heldPedal += (inputs.RawFuel - heldPedal) * (1 - std::exp(-host::Time::DeltaTime() / pedalMemory));
+    const float deltaTime = host::Time::DeltaTime();
+    heldPedal += (inputs.RawFuel - heldPedal) * (1 - std::exp(-deltaTime / pedalMemory));
+    // The drive is out while the gear changes, and comes back only as the engine settles in the new gear: the speed
+    // that this costs says nothing of the pedal.
+    const float speedNow = stats.localVelocity.z * Utility::speedPerVelocity;
+    if (deltaTime > 0 && !stats.isChangingGear && canShiftDown)
+        speedGain += ((speedNow - gainedFrom) / deltaTime - speedGain) * (1 - std::exp(-deltaTime / gainMemory));
+    // A gain far beyond a pull's tells no more, and is not kept, so that a cruise shows as soon as it begins.
+    speedGain = Utility::Min(speedGain, 2 * pullingGain);
+    gainedFrom = speedNow;
     if (stats.isChangingGear || groups.motorWheels.empty())
         return;
 
@@ -127,7 +141,7 @@ void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float do
         if (stats.engineRPM >= Engine()->RedlineRPM())
             GearShiftUpEffects();
         RequestChangeGear(gear + 1);
-    } else if (canShiftDown && gear > 0) {
+    } else if (canShiftDown && gear > 0 && !CoastsInGear(averageSpeed)) {
         // Under power the gear is held a little longer, as the change itself costs speed.
         const float margin = Utility::Lerp(1.0f, 0.9f, inputs.RawFuel - inputs.ClutchPedalOrHandbrake);
         if (averageSpeed < GearShiftSpeed(gear - 1) * downShare * margin)
@@ -135,13 +149,37 @@ void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float do
     }
 }
 
+// A driver who lifts off at speed wants the car to run on, and a change down would only run the engine up to brake it:
+// so the automatic keeps its gear then, and comes down the gears as the car slows only at town speeds, to pull again
+// when the pedal opens, or under either brake, towards a stop.
+bool Vehicle::CoastsInGear(float speed) const {
+    const bool lifted = host::Approximately(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f), 0);
+    const bool braking = inputs.BrakePedal > 0 || inputs.Handbrake > 0;
+    return !ShiftsForTheAI() && lifted && !braking && speed > fastestCoastDown;
+}
+
 // An AI driver cruises on a pedal barely open, which asks for no more than the engine gives far below its red line: so
 // its gearbox leaves each gear the earlier, and keeps the higher one the longer, the less the pedal has been open over
 // the last second. A full pedal revs the gears out, and a closed one changes up to none, so as not to lose the engine's
-// braking on the way into a bend.
+// braking on the way into a bend. While the car gains speed, though, the pedal asks for all that it gets, and the whole
+// shift speeds give the most, as a lower gear pulls the harder at any opening: it changes up no earlier than they say.
+// The gain keeps no gear down, though: a cruise wins back the speed that each early change up costs, which would read
+// as a pull and take the gear down again.
 void Vehicle::ShiftForTheAI(float speed) {
-    const float upShare = inputs.RawFuel > 0 ? Utility::Lerp(lightestUpShare, 1.0f, heldPedal) : 1;
-    AutoGearboxShiftUpDown(speed, upShare, Utility::Lerp(lightestDownShare, 1.0f, heldPedal));
+    const float upShare = inputs.RawFuel > 0 ? Utility::Lerp(lightestUpShare, 1.0f, AIPull()) : 1;
+    AutoGearboxShiftUpDown(speed, upShare, ShiftDownShare());
+}
+
+float Vehicle::ShiftDownShare() const {
+    return ShiftsForTheAI() ? Utility::Lerp(lightestDownShare, 1.0f, heldPedal) : 1;
+}
+
+/// From 0 for an AI driver that cruises on a closed pedal, to 1 for one that gains speed, holds a full pedal or keeps
+/// its engine at the red line.
+float Vehicle::AIPull() {
+    if (stats.engineRPM >= Engine()->RedlineRPM())
+        return 1;
+    return Utility::Max(heldPedal, Utility::InverseLerp(0, pullingGain, speedGain));
 }
 
 void Vehicle::ShiftManually(float speed) {

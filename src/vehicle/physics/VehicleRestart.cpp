@@ -180,7 +180,7 @@ void Vehicle::Initialize() {
     autoShutDownTimer = 0;
     NOSRegenerateTimer = 0;
     gearShiftRPMFactor = 0;
-    heldPedal = 0;
+    heldPedal = speedGain = gainedFrom = 0;
     weightDistribution = 0;
     steerDirection = velocityDirection = {0, 0, 0, 0};
     canShiftDown = true;

@@ -35,11 +35,11 @@ float OffPath(const VehicleAIPath& path, Vector3 position) {
 class PathFollowerTest : public VehicleTest {
 protected:
     /// Puts `car` at the origin, half-way along a side of a square loop that turns right with a radius of 25 m.
-    void Follow(float side, float speedLimit = host::infinity, float heading = 0) {
+    void Follow(float side, float speedLimit = host::infinity, float heading = 0, std::string_view vehicle = "Coupe") {
         const float half = side / 2;
         path = content::MakeLoopedPath("Loop", {{0, 0, -half}, {0, 0, half}, {side, 0, half}, {side, 0, -half}}, 25,
                                        pathWidth);
-        driver = content::FollowPath(Spawn("Coupe", {}, heading), path, speedLimit);
+        driver = content::FollowPath(Spawn(vehicle, {}, heading), path, speedLimit);
         driver->updateType = UpdateType::NormalUpdate;
         driver->givesWay = false;
     }
@@ -100,15 +100,31 @@ TEST_F(PathFollowerTest, SlowsForABendAndSpeedsUpAfterIt) {
 }
 
 // Cruising asks little of the engine, which an AI driver's gearbox takes as leave to change up long before the red
-// line.
+// line, and to stay there: the patrol goes round at 40 km/h in second gear.
 TEST_F(PathFollowerTest, CruisesInAHigherGearThanItAcceleratesIn) {
-    for (const float limit : {40.0f, 80.0f}) {
-        NewWorld();
-        Follow(300, limit);
-        RunUntil([&] { return car->Transform().Position().z > 110; }, 20);
-        EXPECT_NEAR(Speed(), limit, 3) << limit;
-        EXPECT_GE(car->Stats().currentGear, 1) << limit;
-        EXPECT_LT(car->Stats().engineRPM, 0.6f * car->Engine()->RedlineRPM()) << limit;
+    for (const char* vehicle : {"Coupe", "PoliceCar"}) {
+        for (const float limit : {40.0f, 80.0f}) {
+            SCOPED_TRACE(testing::Message() << vehicle << " at " << limit);
+            NewWorld();
+            Follow(300, limit, 0, vehicle);
+            RunUntil([&] { return Speed() > limit - 1; }, 20);
+            int changes = 0;
+            bool changing = false;
+            RunUntil(
+                [&] {
+                    changes += car->Stats().isChangingGear && !changing;
+                    changing = car->Stats().isChangingGear;
+                    return car->Transform().Position().z > 110;
+                },
+                20);
+            EXPECT_NEAR(Speed(), limit, 3);
+            EXPECT_GE(car->Stats().currentGear, 1);
+            if (limit == 40.0f) {
+                EXPECT_EQ(car->CurrentGearToString(), "2");
+            }
+            EXPECT_LT(car->Stats().engineRPM, 0.6f * car->Engine()->RedlineRPM());
+            EXPECT_LE(changes, 1);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/city/StreetMeasures.h"
 #include "content/vehicles/VehicleTuning.h"
 
+#include "vehicle/ai/VehicleAIBehaviour.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
 
@@ -197,6 +198,82 @@ TEST_P(FleetTest, PartThrottlePullsThroughTheGearsAndFasterTheMoreItOpens) {
     }
 }
 
+// Let go at speed, the automatic keeps its gear, so that the car runs on rather than rev its engine up to brake itself;
+// only at town speeds does it come down the gears. Under the brake it still comes down them towards a stop.
+TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
+    constexpr float townSpeed = 35; // km/h
+    for (const float speed : {40.0f, 60.0f, 80.0f, 106.0f, 130.0f}) {
+        NewWorld();
+        SpawnIt();
+        if (AccelerateTo(speed) >= 60)
+            break;
+        const int letGoIn = car->Stats().currentGear;
+        int lowest = letGoIn;
+        RunUntil(
+            [&] {
+                lowest = std::min(lowest, car->Stats().currentGear);
+                return Speed() < townSpeed;
+            },
+            20);
+        EXPECT_EQ(lowest, letGoIn) << "let go at " << speed;
+    }
+
+    NewWorld();
+    SpawnIt();
+    AccelerateTo(100);
+    Press(Key::S);
+    int lowest = car->Stats().currentGear;
+    RunUntil(
+        [&] {
+            if (!car->Stats().isReversing)
+                lowest = std::min(lowest, car->Stats().currentGear);
+            return Speed() < 1;
+        },
+        10);
+    EXPECT_EQ(lowest, 0);
+}
+
+/// Holds the throttle pedal where it is set, and nothing else.
+class SteadyDriver final : public Trevant::AI::VehicleAIBehaviour {
+public:
+    void OnUpdate(Trevant::Core::InputsAccess& inputs) override { inputs.FuelPedal = pedal; }
+    float pedal = 0;
+};
+
+// An AI driver that holds its pedal still changes only up, and leaves each gear no earlier than a player's automatic
+// does: a gear changed up early pulls the less at any pedal, and a knock read into a change up that came early turns
+// it into a change down, after which the driver asks for the gear again.
+TEST_P(FleetTest, AnAIDriverAtASteadyPedalChangesOnlyUpAndKeepsUpWithAPlayer) {
+    constexpr double holding = 30; // s
+    for (const float pedal : {0.2f, 0.3f, 0.35f, 0.4f, 0.5f, 0.7f, 1.0f}) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        StartEngine();
+        pad.Feed(host::GamepadControl::RightTrigger, pedal);
+        RunSeconds(holding);
+        const float player = Speed();
+
+        NewWorld();
+        SpawnIt();
+        StartEngine();
+        car->Owner().AddComponent<SteadyDriver>()->pedal = pedal;
+        car->SetActiveAIBehaviourIndex(0);
+        car->RequestGearShiftToForward();
+        std::vector<int> gears;
+        RunUntil(
+            [&] {
+                if (!car->Stats().isNeutral && !car->Stats().isChangingGear &&
+                    (gears.empty() || gears.back() != car->Stats().currentGear))
+                    gears.push_back(car->Stats().currentGear);
+                return false;
+            },
+            holding);
+        EXPECT_TRUE(std::ranges::is_sorted(gears)) << testing::PrintToString(gears) << " at " << pedal;
+        EXPECT_GE(Speed(), player - 0.5f) << pedal;
+    }
+}
+
 TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
     SpawnIt();
     StartEngine();
@@ -293,9 +370,9 @@ TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
     }
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 28.7f},
-                         {"RallyCar", 3.5, 6, 44.6f}, {"ElectricSaloon", 4, 7, 87.2f},
-                         {"PoliceCar", 5, 9, 20.9f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 25.4f},
+                         {"RallyCar", 3.5, 6, 35.6f}, {"ElectricSaloon", 4, 7, 87.2f},
+                         {"PoliceCar", 5, 9, 16.8f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
