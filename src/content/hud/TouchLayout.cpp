@@ -173,7 +173,9 @@ private:
             hitchCaption->SetText(action);
 
         const auto& settings = Trevant::Toolkit::Settings();
-        engine->SetActive(settings && settings->engineStartMode != Trevant::EngineStartMode::Always);
+        // An engine that always runs takes the switch only once it has stalled.
+        engine->SetActive(settings && (settings->engineStartMode != Trevant::EngineStartMode::Always ||
+                                       (vehicle && vehicle->Stats().isEngineStall)));
         for (const Switch& toggle : switches)
             Light(*toggle.panel, toggle.color, toggle.input.IsPressed() || (vehicle && toggle.isOn(vehicle->Stats())));
     }
