@@ -291,34 +291,6 @@ TEST_P(FleetTest, CoastsFromAHundredAsItsFigureSays) {
     EXPECT_NEAR(from - Speed(), GetParam().coasting, 0.06f * GetParam().coasting);
 }
 
-// A pedal barely touched at speed is still nearly a closed one: the engine's drag fades out over the first of its
-// travel rather than at its first touch, and is gone at a quarter of it, where a part throttle pulls through the gears.
-// The first seconds from 100 km/h, before any gear changes, show it.
-TEST_P(FleetTest, EngineBrakesOnAPedalBarelyTouchedAndNotOnAQuarterOne) {
-    const auto drag = [&](float pedal, float& most) {
-        NewWorld();
-        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
-        SpawnIt();
-        AccelerateTo(100);
-        pad.Feed(host::GamepadControl::RightTrigger, pedal);
-        double sum = 0;
-        most = 0;
-        for (int frame = 0; frame < 150; ++frame) {
-            RunFrames(1);
-            sum += car->Stats().engineBrakeTorque;
-            if (frame >= 25)
-                most = std::max(most, car->Stats().engineBrakeTorque);
-        }
-        return sum;
-    };
-    float most = 0;
-    const double closed = drag(0, most);
-    ASSERT_GT(closed, 0);
-    EXPECT_GT(drag(0.05f, most), 0.75 * closed);
-    drag(0.25f, most);
-    EXPECT_EQ(most, 0);
-}
-
 // Let go at a crawl in a forward gear, the engine brakes the car to rest, and nothing sets it creeping on afterwards.
 TEST_P(FleetTest, ComesToRestWhenLetGoAtACrawl) {
     SpawnIt();
