@@ -243,8 +243,9 @@ TEST_F(OutputFilesTest, SignalEndsARunThatWaitsForAPipeToBeRead) {
     const std::string pipe = PathOf("pipe.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string started = PathOf("started");
+    // The frame of the screenshot, at 0.1 s: a slow machine may take longer than the wait below to get there.
     onFrame = [&] {
-        if (host::Time::FrameCount() == 1)
+        if (host::Time::FrameCount() == 6)
             host::WriteFile(started, "");
     };
     const std::string script = folder.Write("script.txt", "0.1 screenshot " + pipe);
