@@ -19,8 +19,8 @@ TEST_F(CityDigestTest, EachSeedBuildsItsOwnCityOnEveryBuild) {
         std::uint64_t seed;
         const char* summary;
     } cities[] = {
-        {1, "2 tiles, 204 buildings, 2438 models, 19 traffic cars; digest bece14b845d1e323"},
-        {3, "2 tiles, 209 buildings, 2443 models, 19 traffic cars; digest 777e9d4196973083"},
+        {1, "2 tiles, 211 buildings, 2473 models, 19 traffic cars; digest c9108de47d978aa8"},
+        {3, "2 tiles, 212 buildings, 2446 models, 19 traffic cars; digest 42ef09df8c3bbf62"},
     };
     for (const auto& [seed, summary] : cities) {
         SCOPED_TRACE(seed);

@@ -468,9 +468,12 @@ protected:
     CityStartTest() : CitySceneTest(GetParam()) {}
 };
 
-// Ten seconds on every seed, and fifteen, which take the coupe to the far end of the runway, on a few.
+// Ten seconds on every seed, and on a few twenty-five, which take the coupe off the runway's far end at over 220 km/h
+// and some 650 m on over the grass beyond it.
 TEST_P(CityStartTest, FullThrottleTouchesNothingAndStaysOnTheLevel) {
-    const double seconds = GetParam() % 3 == 1 ? 15 : 10;
+    constexpr float runwayEnd = 330; // x, m
+    const bool pastTheEnd = GetParam() % 3 == 1;
+    const double seconds = pastTheEnd ? 25 : 10;
     const Vector3 start = Player()->Transform().Position();
     const Bumps& bumps = Watch(*Player());
     float highest = 0;
@@ -483,8 +486,12 @@ TEST_P(CityStartTest, FullThrottleTouchesNothingAndStaysOnTheLevel) {
         seconds);
     Release(Key::W);
     EXPECT_THAT(bumps.anything, testing::ElementsAre());
-    EXPECT_GT(host::Distance(Player()->Transform().Position(), start), seconds * seconds * 2);
     EXPECT_LT(highest, 2);
+    if (pastTheEnd) {
+        EXPECT_GT(Player()->Transform().Position().x, runwayEnd + 600);
+    } else {
+        EXPECT_GT(host::Distance(Player()->Transform().Position(), start), seconds * seconds * 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CityStartTest, testing::Range(1, 11));

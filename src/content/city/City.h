@@ -20,7 +20,9 @@ struct CityPlan {
     int size = 1;               // 1 to 4
     bool withSatellite = false; // a small town at the end of a country road
     bool withBuildings = true;
-    bool opensNorth = false; // in size 1, the northern ring road's crossings lead out onto the meadow beyond it
+    // In size 1, the northern ring road's crossings lead out onto the meadow beyond it, which runs on past the
+    // north-eastern corner as level grass.
+    bool opensNorth = false;
 };
 
 /// Adds all of the above and generates a city, which is there when the call returns. It needs no physics, so it

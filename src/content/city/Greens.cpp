@@ -8,6 +8,8 @@
 #include "host/math/Random.h"
 #include "host/physics/BoxCollider.h"
 
+#include <algorithm>
+
 namespace content {
 
 using namespace host;
@@ -53,12 +55,17 @@ Grid Cliff(const Grid& land) {
     return cliff;
 }
 
-/// Single trees near the road, which thicken into a wood of conifers towards the far edge.
-void PlantWood(FurnitureBuilder& furniture, const Grid& grid) {
+/// Single trees near the road, which thicken into a wood of conifers towards the far edge. Between two stations the
+/// trees begin where they begin at the remoter of the two.
+void PlantWood(FurnitureBuilder& furniture, const Grid& grid, const Countryside& land) {
     constexpr float densest = 1.0f / 130; // trees per m²
     const std::size_t bands = grid.front().size() - 1;
     for (std::size_t row = 1; row < grid.size(); ++row) {
+        const float treeLine =
+            land.treeLine.empty() ? 0.0f : std::max(land.treeLine.at(row - 1), land.treeLine.at(row));
         for (std::size_t band = 0; band < bands; ++band) {
+            if (land.section[band].x < treeLine)
+                continue;
             const Vector3 a = grid[row - 1][band], b = grid[row - 1][band + 1];
             const Vector3 c = grid[row][band + 1], d = grid[row][band];
             const float remoteness = static_cast<float>(band + 1) / static_cast<float>(bands);
@@ -182,7 +189,7 @@ Ref<SceneObject> MakeCountryside(const Course& road, const Countryside& land, co
     ground.AddTo(*countryside, materials);
 
     FurnitureBuilder furniture;
-    PlantWood(furniture, grid);
+    PlantWood(furniture, grid, land);
     for (std::size_t row = 1; row < grid.size(); ++row)
         AddBoundary(*countryside, furniture, grid[row - 1].back(), grid[row].back());
     furniture.AddTo(*countryside, materials, infinity);

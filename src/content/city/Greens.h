@@ -27,6 +27,7 @@ struct Countryside {
     std::vector<host::Vector2> section; // (distance from the centre line, height) outwards
     std::vector<float> rise;            // for each station, a factor on the heights
     std::vector<float> spread;          // for each station, a factor on the width; 1 throughout when empty
+    std::vector<float> treeLine; // for each station, the distance in `section` at which trees begin; 0 when empty
 };
 
 /// Wooded land, whose far edge is closed by a hedge that nothing gets over.

@@ -49,8 +49,33 @@ void AddHills(SceneObject& side, StreetKit& kit, const char* shape, const Course
         origin);
 }
 
-/// From the last crossing of one side to the first of the next, about the corner of the blocks.
-void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind) {
+/// The country of a corner past which a meadow runs on: level and far wider across the turn, so that whatever runs
+/// along the meadow runs out onto open grass with a wood only along its far edge, and rising to the hills again
+/// towards either end, where it meets the next pieces at their heights.
+Countryside Overrun(const Course& road) {
+    // For each station, from the last crossing of the side with the meadow round to the first of the next: a factor
+    // on the hills' height, one on how far the land reaches, and whether it is clear of trees but for the wood.
+    constexpr struct {
+        float rise, reach;
+        bool isClear;
+    } stations[] = {
+        {1, 1, false},    {1, 1, false},     {1, 1, false}, {1, 1, false}, {1, 1, false}, // along the meadow
+        {1, 1, false},    {0.5f, 1, false},                                               // round the turn
+        {0, 1.5f, true},  {0, 3, true},      {0, 9, true},  {0, 9, true},  {0, 1, true},  // and out over the grass
+        {0.5f, 1, false}, {0.85f, 1, false}, {1, 1, false}};                              // along the next side
+    Countryside land = Hills(road, false);
+    const float woodEdge = land.section.end()[-2].x; // where the last band of the section begins
+    for (std::size_t i = 0; i < std::size(stations); ++i) {
+        land.rise.at(i) *= stations[i].rise;
+        land.spread.push_back(stations[i].reach);
+        land.treeLine.push_back(stations[i].isClear ? woodEdge : 0.0f);
+    }
+    return land;
+}
+
+/// From the last crossing of one side to the first of the next, about the corner of the blocks. With `runsOn`, the
+/// meadow beyond the first side runs on past the corner.
+void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind, bool runsOn) {
     const auto courseFrom = [](float start, int legSegments) {
         const float leg = pitch - cornerRadius - start;
         return Course({start - roadLine, 0.0f, roadLine}, 90)
@@ -63,7 +88,14 @@ void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind)
     kit.Add(side, "corner green", std::bind_front(MakeCornerGreen, paved), corner);
     const Ref<SceneObject> street =
         kit.Add(side, "corner", std::bind_front(MakeStreet, paved, StreetStyle::Avenue), corner);
-    AddHills(side, kit, "corner", courseFrom(0.0f, 4), corner, kind);
+    const Course country = courseFrom(0.0f, 4);
+    if (runsOn)
+        kit.Add(
+            side, "overrun",
+            [&](const StreetMaterials& materials) { return MakeCountryside(country, Overrun(country), materials); },
+            corner);
+    else
+        AddHills(side, kit, "corner", country, corner, kind);
 
     // The long segments, on which cars appear, have a short straight one on either side.
     constexpr float settling = 10.0f; // m
@@ -130,7 +162,7 @@ void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float
         kit.AddStreet(side, crossing, 90, pitch, index % 3 == 1 ? StreetStyle::BusRoute : StreetStyle::Avenue);
         AddHills(side, kit, "straight", Course({}, 90).Straight(pitch, 4), crossing, kind);
     }
-    AddCorner(side, kit, {length / 2, 0.0f, 0.0f}, kind);
+    AddCorner(side, kit, {length / 2, 0.0f, 0.0f}, kind, sideKind == SideKind::OpenToMeadow);
 }
 
 /// Round blocks that cover an area, whose y is z. The exit is in the south.

@@ -49,16 +49,18 @@ namespace {
 constexpr float east = 90; // degrees
 
 // The runway lies in the meadow beyond the northern ring road, along it. Each crossing of that road opens onto the
-// runway, by a short slope up from the crossing's arm to the runway's edge.
+// runway, by a short slope up from the crossing's arm to the runway's edge. Past its eastern end a paved overrun runs
+// out onto the level grass that the city's north-eastern corner spreads there.
 constexpr float ringRoad = 200; // z of the middle of the northern ring road, whose crossings are at x = ±50, ±150, ±250
 constexpr host::Rect runway{-330, 215, 660, 12};
-constexpr float runwayHeight = street::kerbHeight + 0.02f; // m
-constexpr float runUp = 130;                               // m
-constexpr float rampFootX = 40;                            // m; a lamp of the far side stands level with it
-constexpr float rampLine = runway.Center().y + 2.5f;       // z, m; left of the lane that the player starts in
-constexpr float lampSpacing = 55;                          // m between the lamps along the runway's far side
-constexpr float lampSetBack = 1.5f;                        // m from the runway's edge to a lamp's post
-constexpr float approachLength = 1.9f;                     // m of slope, from the zebra's far edge to the runway
+constexpr host::Rect overrun{runway.Max().x, runway.y, 60, runway.height}; // paved past the end, not to run on
+constexpr float runwayHeight = street::kerbHeight + 0.02f;                 // m
+constexpr float runUp = 130;                                               // m
+constexpr float rampFootX = 40;                      // m; a lamp of the far side stands level with it
+constexpr float rampLine = runway.Center().y + 2.5f; // z, m; left of the lane that the player starts in
+constexpr float lampSpacing = 55;                    // m between the lamps along the runway's far side
+constexpr float lampSetBack = 1.5f;                  // m from the runway's edge to a lamp's post
+constexpr float approachLength = 1.9f;               // m of slope, from the zebra's far edge to the runway
 
 // The vehicles wait in bays at the western end of the runway, facing along it, well short of the jump. No traffic
 // comes there, so a hidden one never appears inside a car, and whichever is driven off has over 500 m of open runway
@@ -195,12 +197,31 @@ void AddRampMarks(host::SceneObject& runwayObject, Vector3 rampFoot) {
     AddShape("RampGate", runwayObject.Transform(), gate);
 }
 
+/// Yellow chevrons over the overrun that point back at the runway's end, as a driver who runs past it looks for.
+void PaintOverrun(host::SceneObject& runwayObject) {
+    constexpr float spacing = 15;                  // m
+    constexpr float armWidth = 1.8f;               // m along the runway
+    constexpr float reach = runway.height / 2 - 1; // m from the middle of the overrun to the end of an arm
+    const float middle = overrun.Center().y;
+    MeshBuilder paint;
+    paint.Paint(trackColors::yellow);
+    for (float tip = overrun.x + spacing / 3; tip + reach + armWidth < overrun.Max().x; tip += spacing) {
+        const auto at = [&](float x, float side) { return Vector3{tip + x, runwayHeight, middle + side}; };
+        paint.Quad(at(0, 0), at(reach, reach), at(reach + armWidth, reach), at(armWidth, 0));
+        paint.Quad(at(reach, -reach), at(0, 0), at(armWidth, 0), at(reach + armWidth, -reach));
+    }
+    AddPaint("Overrun", runwayObject, paint, StreetMaterials::OfWorld());
+}
+
 /// Returns the start of the run-up.
 host::Transform& AddRunway() {
     MeshBuilder shape;
     shape.Paint(Rgb(0x55575C)).Floor(runway, runwayHeight);
+    shape.Floor(overrun, runwayHeight);
     const auto runwayObject = AddShape("Runway", {}, shape);
     AddSlab(*runwayObject, runway, runwayHeight);
+    AddSlab(*runwayObject, overrun, runwayHeight);
+    PaintOverrun(*runwayObject);
     PaintBays(*runwayObject);
     AddApproaches(*runwayObject);
 
