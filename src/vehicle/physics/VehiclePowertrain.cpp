@@ -50,6 +50,11 @@ void Drive(VehicleDifferential& differential, float torque) {
     differential.Step(host::Time::FixedDeltaTime());
 }
 
+// Of the drive, how much more the traction control holds back each second for each unit of slip above its threshold.
+constexpr float tractionCatchUp = 12;
+// km/h, below which the traction control only follows the spin.
+constexpr float tractionHoldSpeed = 4;
+
 } // namespace
 
 void Vehicle::UpdateEngine() {
@@ -143,12 +148,21 @@ float Vehicle::RollingTorque(const VehicleWheel& wheel) const {
     return driving ? rigidbody->Mass() * 0.001f : 0;
 }
 
+// A cut that only follows the spin leaves an engine of twice a tire's grip spinning it at half again its speed, where
+// it grips the less and smokes. So, once the car moves, the traction control also holds back the more, the longer the
+// spin stays above its threshold, and gives the drive back as the spin falls below it: the tire is held near the
+// threshold. Below a walking pace a wheel that turns at all reads as a full spin, and a car held by a wall or a post
+// gains nothing from a drive held back, so there the lasting cut lets go. A burnout passes it as it passes the spin.
 void Vehicle::TCS(VehicleWheel& wheel) {
     const StabilityModule& aids = *Stability();
     const float spin = inputs.RawFuel * wheel.HitInfo().forwardSlip * (1 - burnoutIntensity);
-    stats.isTCSActive = stats.isEngineRunning && !stats.isStationary && aids.useTCS && spin > aids.TCSThreshold();
-    if (stats.isTCSActive)
-        wheel.motorTorque *= 1 - Utility::InverseLerp(aids.TCSThreshold(), 1.0f, spin);
+    const bool acts = stats.isEngineRunning && !stats.isStationary && aids.useTCS;
+    stats.isTCSActive = acts && spin > aids.TCSThreshold();
+    const float followed = stats.isTCSActive ? Utility::InverseLerp(aids.TCSThreshold(), 1.0f, spin) : 0;
+    const float lasting =
+        wheel.tractionCut + (spin - aids.TCSThreshold()) * tractionCatchUp * host::Time::FixedDeltaTime();
+    wheel.tractionCut = acts && stats.currentSpeed >= tractionHoldSpeed ? Utility::Clamp01(lasting) : 0;
+    wheel.motorTorque *= 1 - Utility::Max(followed, wheel.tractionCut * (1 - burnoutIntensity));
 }
 
 void Vehicle::ChassisTorque() {
