@@ -395,8 +395,6 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
 // wheels stand or creep under the weight that they lift, and a coupling that closed on standing wheels and opened on
 // creeping ones would jerk from one to the other and never get it going.
 TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
-    if (std::string_view(GetParam().name) == "TowTruck")
-        GTEST_SKIP() << "unladen, its rear tyres break away below a walking pace and it does not get going";
     for (const bool fromHandbrake : {false, true}) {
         NewWorld();
         SpawnIt();
