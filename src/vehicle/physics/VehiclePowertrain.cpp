@@ -50,6 +50,13 @@ void Drive(VehicleDifferential& differential, float torque) {
     differential.Step(host::Time::FixedDeltaTime());
 }
 
+// Of the drive, how much more the traction control holds back each second for each unit of slip above its threshold.
+constexpr float tractionCatchUp = 12;
+// km/h, below which the lasting cut of the traction control holds back no more than a little.
+constexpr float tractionHoldSpeed = 4;
+// The most of the drive that the lasting cut holds back below that speed.
+constexpr float standingTractionCut = 0.15f;
+
 } // namespace
 
 void Vehicle::UpdateEngine() {
@@ -143,12 +150,24 @@ float Vehicle::RollingTorque(const VehicleWheel& wheel) const {
     return driving ? rigidbody->Mass() * 0.001f : 0;
 }
 
+// A cut that only follows the spin leaves an engine of twice a tire's grip spinning it at half again its speed, where
+// it grips the less and smokes. So, once the car moves, the traction control also holds back the more, the longer the
+// spin stays above its threshold, and gives the drive back as the spin falls below it: the tire is held near the
+// threshold. Below a walking pace a wheel that turns at all reads as a full spin, and a car held by a wall or a post
+// gains nothing from a drive held back, so there the lasting cut holds back only a little: enough to damp the spin
+// that a heavy car's tires break into as it moves off on a slope, not enough to keep a car on a post. A burnout passes
+// it as it passes the spin.
 void Vehicle::TCS(VehicleWheel& wheel) {
     const StabilityModule& aids = *Stability();
     const float spin = inputs.RawFuel * wheel.HitInfo().forwardSlip * (1 - burnoutIntensity);
-    stats.isTCSActive = stats.isEngineRunning && !stats.isStationary && aids.useTCS && spin > aids.TCSThreshold();
-    if (stats.isTCSActive)
-        wheel.motorTorque *= 1 - Utility::InverseLerp(aids.TCSThreshold(), 1.0f, spin);
+    const bool acts = stats.isEngineRunning && !stats.isStationary && aids.useTCS;
+    stats.isTCSActive = acts && spin > aids.TCSThreshold();
+    const float followed = stats.isTCSActive ? Utility::InverseLerp(aids.TCSThreshold(), 1.0f, spin) : 0;
+    const float lasting =
+        wheel.tractionCut + (spin - aids.TCSThreshold()) * tractionCatchUp * host::Time::FixedDeltaTime();
+    const float most = stats.currentSpeed >= tractionHoldSpeed ? 1 : standingTractionCut;
+    wheel.tractionCut = acts ? Utility::Clamp(lasting, 0.0f, most) : 0;
+    wheel.motorTorque *= 1 - Utility::Max(followed, wheel.tractionCut * (1 - burnoutIntensity));
 }
 
 void Vehicle::ChassisTorque() {

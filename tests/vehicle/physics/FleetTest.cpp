@@ -6,8 +6,11 @@
 #include "content/vehicles/VehicleTuning.h"
 
 #include "vehicle/ai/VehicleAIBehaviour.h"
+#include "vehicle/catalogue/VehicleEngine.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/modules/TransmissionModule.h"
+#include "vehicle/physics/wheel/VehicleWheel.h"
+#include "vehicle/physics/wheel/WheelModule.h"
 
 #include "host/input/Devices.h"
 
@@ -198,6 +201,38 @@ TEST_P(FleetTest, PartThrottlePullsThroughTheGearsAndFasterTheMoreItOpens) {
     }
 }
 
+// A full-throttle start on dry asphalt spins the driven tires past their best slip, where a warm tire smokes, for a
+// moment at most: the traction control holds them near it once the car rolls, and so the engine stays short of its red
+// line until the change up.
+TEST_P(FleetTest, MovesOffAtFullThrottleWithoutALastingSpinOrPassingItsRedLine) {
+    constexpr float firstMetre = 1; // m
+    SpawnIt();
+    StartEngine();
+    const Vector3 from = car->Transform().Position();
+    double spinning = 0; // s, past the first metre
+    float revs = 0;      // the most in first gear, rpm
+    Press(Key::W);
+    RunUntil(
+        [&] {
+            bool spins = false;
+            for (const auto& wheel : car->Wheels()) {
+                const Trevant::Core::VehicleWheel& tire = *wheel->Instance;
+                spins |= wheel->IsMotorWheel() && tire.TotalSlip() >= tire.AverageExtremumSlip();
+            }
+            if (spins && host::Distance(from, car->Transform().Position()) > firstMetre)
+                spinning += host::Time::DeltaTime();
+            if (car->Stats().currentGear == 0 && !car->Stats().isChangingGear)
+                revs = std::max(revs, car->Stats().engineRPM);
+            return Speed() > 100;
+        },
+        40);
+    RecordProperty("spinning", std::to_string(spinning));
+    EXPECT_LT(spinning, 0.6);
+    if (car->Transmission()->GearsCount() > 1) {
+        EXPECT_LT(revs, car->Engine()->RedlineRPM());
+    }
+}
+
 // Let go at speed, the automatic keeps its gear, so that the car runs on rather than rev its engine up to brake itself;
 // only at town speeds does it come down the gears. Under the brake it still comes down them towards a stop.
 TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
@@ -332,8 +367,6 @@ TEST_P(FleetTest, StaysPutOnASlopeOnTheHandbrake) {
 // wheels stand or creep under the weight that they lift, and a coupling that closed on standing wheels and opened on
 // creeping ones would jerk from one to the other and never get it going.
 TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
-    if (std::string_view(GetParam().name) == "TowTruck")
-        GTEST_SKIP() << "unladen, its rear tyres break away under traction control at 4.5 km/h, as its clutch closes";
     for (const bool fromHandbrake : {false, true}) {
         NewWorld();
         SpawnIt();
@@ -344,7 +377,7 @@ TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
 
 const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 25.4f},
                          {"RallyCar", 3.5, 6, 35.6f}, {"ElectricSaloon", 4, 7, 87.2f},
-                         {"PoliceCar", 5, 9, 16.8f},  {"TowTruck", 12, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
+                         {"PoliceCar", 5, 9, 16.8f},  {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 

@@ -89,7 +89,7 @@ void VehicleWheel::Initialize() {
     localVelocity = {};
     currentRadius = rpm = angularVelocity = speed = 0;
     camberAngle = casterAngle = toeAngle = 0;
-    tireTemperature = rimTemperature = brakeTemperature = brakeTorqueLoss = antiLockRelease = 0;
+    tireTemperature = rimTemperature = brakeTemperature = brakeTorqueLoss = antiLockRelease = tractionCut = 0;
     isGrounded = isOffRoading = hasResetWheel = false;
     currentGroundIndex = -1;
     forwardFrictionStiffnessMultiplier = sidewaysFrictionStiffnessMultiplier = 1;

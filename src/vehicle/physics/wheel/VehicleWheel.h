@@ -175,6 +175,7 @@ public:
 
     // The vehicle's own, carried from one step to the next.
     float antiLockRelease = 0; // share of the brake torque that the anti-lock brakes hold back
+    float tractionCut = 0;     // share of the drive that the traction control holds back for a lasting spin
 
     std::shared_ptr<VFXSheet> vfx; // there whenever the wheel is awake
 
