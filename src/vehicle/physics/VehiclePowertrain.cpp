@@ -166,7 +166,7 @@ void Vehicle::TCS(VehicleWheel& wheel) {
     const float lasting =
         wheel.tractionCut + (spin - aids.TCSThreshold()) * tractionCatchUp * host::Time::FixedDeltaTime();
     const float most = stats.currentSpeed >= tractionHoldSpeed ? 1 : standingTractionCut;
-    wheel.tractionCut = acts ? Utility::Clamp(lasting, 0.0f, most) : 0;
+    wheel.tractionCut = acts && burnoutIntensity <= 0 ? Utility::Clamp(lasting, 0.0f, most) : 0;
     wheel.motorTorque *= 1 - Utility::Max(followed, wheel.tractionCut * (1 - burnoutIntensity));
 }
 
