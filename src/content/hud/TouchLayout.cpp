@@ -172,10 +172,7 @@ private:
         if (action)
             hitchCaption->SetText(action);
 
-        const auto& settings = Trevant::Toolkit::Settings();
-        // An engine that always runs takes the switch only once it has stalled.
-        engine->SetActive(settings && (settings->engineStartMode != Trevant::EngineStartMode::Always ||
-                                       (vehicle && vehicle->Stats().isEngineStall)));
+        engine->SetActive(vehicle && Trevant::Core::StartSwitchWorks(*vehicle));
         for (const Switch& toggle : switches)
             Light(*toggle.panel, toggle.color, toggle.input.IsPressed() || (vehicle && toggle.isOn(vehicle->Stats())));
     }

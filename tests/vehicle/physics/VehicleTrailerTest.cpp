@@ -222,7 +222,7 @@ TEST_F(TrailerTest, TruckBacksTheTrailerStraightAtWalkingPace) {
     EXPECT_LT(widest, 5);
 }
 
-// The loaded truck that clips a post glances off it and drives on.
+// Stopped half-way up a steep slope with its trailer on, a full throttle moves the truck off uphill.
 TEST_F(TrailerTest, TruckMovesOffUphillHalfWayUpASteepSlopeWithTheTrailerOn) {
     for (const bool fromHandbrake : {false, true}) {
         NewWorld();
@@ -232,6 +232,7 @@ TEST_F(TrailerTest, TruckMovesOffUphillHalfWayUpASteepSlopeWithTheTrailerOn) {
     }
 }
 
+// The loaded truck that clips a post glances off it and drives on.
 TEST_F(TrailerTest, TruckDrivesOnAfterClippingAPostWithTheTrailerOn) {
     SpawnTruckAndTrailer();
     ClipAPostAndDriveOn();

@@ -137,4 +137,8 @@ struct InputsAccess {
     bool isParked = false;        // nobody drives it, and it has come to rest: it stands on its handbrake
 };
 
+/// Whether the engine's switch does anything for this vehicle now: an engine that always runs has no use for it until
+/// it stalls.
+bool StartSwitchWorks(const Vehicle& vehicle);
+
 } // namespace Trevant::Core

@@ -24,11 +24,6 @@ struct UntouchedControls {
 
 constexpr float parkingSpeed = 1; // km/h
 
-/// An engine that always runs has no use for the switch until it stalls.
-bool StartSwitchWorks(const Vehicle& vehicle) {
-    return Toolkit::Settings()->engineStartMode != EngineStartMode::Always || vehicle.stats.isEngineStall;
-}
-
 template <class Controls>
 void Read(const Controls& controls, const Vehicle& vehicle, InputsAccess& inputs) {
     const PlayerInputOptions& names = *Toolkit::Settings();
@@ -79,6 +74,10 @@ bool ReadPedal(const UI::MobileInput& input, float& pedal) {
 }
 
 } // namespace
+
+bool StartSwitchWorks(const Vehicle& vehicle) {
+    return Toolkit::Settings()->engineStartMode != EngineStartMode::Always || vehicle.stats.isEngineStall;
+}
 
 void InputsAccess::ReadPlayer(Vehicle& vehicle) {
     if (overrideInputs || (vehicle.isAI && vehicle.ActiveAIBehaviourIndex() >= 0))
