@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace host;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -59,6 +62,9 @@ TEST_F(HeadlessTest, ARunLeavesNoThreadBehind) {
                    "--record-audio", PathOf("run.wav")}),
               0)
         << errors;
+    // A joined thread may still be listed for a moment while the system takes it down after waking the join.
+    for (int wait = 0; wait < 200 && threads() != before; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(threads(), before);
 }
 
