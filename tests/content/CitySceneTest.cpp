@@ -8,6 +8,7 @@
 #include "content/city/StreetMeasures.h"
 #include "content/city/TrafficCars.h"
 #include "game/PoliceAISiren.h"
+#include "game/VelmoManager.h"
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
 
@@ -495,6 +496,34 @@ TEST_P(CityStartTest, FullThrottleTouchesNothingAndStaysOnTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CityStartTest, testing::Range(1, 11));
+
+// Whichever vehicle the player takes first, it is held on full throttle straight ahead from its own bay, where the
+// others stand: the jump has a lane of its own beside theirs.
+class BaysTest : public CityStartTest {};
+
+TEST_P(BaysTest, EachVehicleRunsFifteenSecondsAheadFromItsBayTouchingNothing) {
+    const auto cars = Scene::FindComponent<VelmoManager>()->cars;
+    for (std::size_t swap = 0; swap < cars.size(); ++swap, Tap(Key::V)) {
+        const host::Ref<Vehicle> vehicle = Player();
+        SCOPED_TRACE(vehicle->Owner().Name());
+        const Vector3 start = vehicle->Transform().Position();
+        const Bumps& bumps = Watch(*vehicle);
+        float highest = 0;
+        Press(Key::W);
+        RunUntil(
+            [&] {
+                highest = std::max(highest, std::abs(vehicle->Transform().Position().y - start.y));
+                return false;
+            },
+            15);
+        Release(Key::W);
+        EXPECT_THAT(bumps.anything, testing::ElementsAre());
+        EXPECT_LT(highest, 2);
+        EXPECT_GT(vehicle->Transform().Position().x - start.x, 250);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BaysTest, testing::Values(1, 4, 7));
 
 // Every crossing of the ring road beside the runway opens onto it: looking down the lanes that lead into the town from
 // the runway's edge, nothing stands in the way.
