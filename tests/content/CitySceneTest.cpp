@@ -29,6 +29,7 @@
 
 #include "host/graphics/Camera.h"
 #include "host/graphics/Material.h"
+#include "host/graphics/Mesh.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/input/Devices.h"
 #include "host/math/Random.h"
@@ -524,6 +525,34 @@ TEST_P(BaysTest, EachVehicleRunsFifteenSecondsAheadFromItsBayTouchingNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BaysTest, testing::Values(1, 4, 7));
+
+// At night a row of red lamps across the runway's end, from one edge to the other, shows where it ends. By day they
+// are dark.
+TEST_F(CitySceneTest, RedLampsMarkTheRunwaysEndAtNight) {
+    constexpr float end = 330, nearEdge = 215, farEdge = 239; // m
+    // How far across the end the red light reaches.
+    const auto lit = [] {
+        float from = host::infinity, to = -host::infinity;
+        for (const auto& lamps : Scene::FindAll("_LightV")) {
+            const auto renderer = lamps->GetComponent<host::MeshRenderer>();
+            if (!renderer->Enabled())
+                continue;
+            const host::Mesh& mesh = *renderer->ShownMesh();
+            for (std::size_t i = 0; i < mesh.Colors().size(); ++i) {
+                const host::Color color = mesh.Colors()[i];
+                const Vector3 at = lamps->Transform().TransformPoint(mesh.Vertices()[i]);
+                if (color.r > 0.9f && color.g < 0.3f && color.b < 0.3f && std::abs(at.x - end) < 2) {
+                    from = std::min(from, at.z);
+                    to = std::max(to, at.z);
+                }
+            }
+        }
+        return to - from;
+    };
+    EXPECT_LT(lit(), 0) << "by day";
+    Tap(Key::N);
+    EXPECT_GT(lit(), farEdge - nearEdge - 2);
+}
 
 // Every crossing of the ring road beside the runway opens onto it: looking down the lanes that lead into the town from
 // the runway's edge, nothing stands in the way.

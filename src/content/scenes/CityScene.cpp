@@ -114,13 +114,16 @@ private:
 };
 
 /// The ring road's lamps light the near side; these light the far side, one of them the ramp, so that the jump is
-/// found at night.
+/// found at night. A row of red ones across the end shows at night where the runway ends.
 void AddRunwayLamps(host::SceneObject& runwayObject, float rampFoot) {
-    constexpr float facingSouth = 270; // degrees, which turns a lamp's head towards the runway
+    constexpr float facingSouth = 270;  // degrees, which turns a lamp's head towards the runway
+    constexpr float endLampSpacing = 2; // m
     const float first = rampFoot - lampSpacing * std::floor((rampFoot - runway.x) / lampSpacing);
     FurnitureBuilder lamps;
     for (float x = first; x < runway.Max().x; x += lampSpacing)
         lamps.Lamp({x, runwayHeight, runway.Max().y + lampSetBack}, facingSouth);
+    for (float z = runway.y + endLampSpacing / 2; z < runway.Max().y; z += endLampSpacing)
+        lamps.GroundLamp({runway.Max().x - 0.5f, runwayHeight, z}, Rgb(0xff2a1a));
     lamps.AddTo(runwayObject, StreetMaterials::OfWorld());
 }
 
