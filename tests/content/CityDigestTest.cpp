@@ -19,8 +19,8 @@ TEST_F(CityDigestTest, EachSeedBuildsItsOwnCityOnEveryBuild) {
         std::uint64_t seed;
         const char* summary;
     } cities[] = {
-        {1, "2 tiles, 211 buildings, 2473 models, 19 traffic cars; digest c9108de47d978aa8"},
-        {3, "2 tiles, 212 buildings, 2446 models, 19 traffic cars; digest 42ef09df8c3bbf62"},
+        {1, "2 tiles, 195 buildings, 2429 models, 19 traffic cars; digest c722cc5677d08e36"},
+        {3, "2 tiles, 211 buildings, 2445 models, 19 traffic cars; digest 4d65f79cd215184d"},
     };
     for (const auto& [seed, summary] : cities) {
         SCOPED_TRACE(seed);

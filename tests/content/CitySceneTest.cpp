@@ -5,9 +5,11 @@
 #include "city/daynight/DayNight.h"
 #include "city/traffic/TrafficCar.h"
 #include "city/traffic/TrafficSystem.h"
+#include "content/ai/RouteDriver.h"
 #include "content/city/StreetMeasures.h"
 #include "content/city/TrafficCars.h"
 #include "game/PoliceAISiren.h"
+#include "game/VelmoManager.h"
 #include "vehicle/camera/VehicleFollower.h"
 #include "vehicle/core/ToolkitSettings.h"
 
@@ -28,6 +30,7 @@
 
 #include "host/graphics/Camera.h"
 #include "host/graphics/Material.h"
+#include "host/graphics/Mesh.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/input/Devices.h"
 #include "host/math/Random.h"
@@ -103,6 +106,72 @@ protected:
         Release(key);
         RunFrames(1);
     }
+
+    /// Puts the player in a lane between two crossings in the middle of town, where the traffic queues for the signal
+    /// ahead.
+    static void StandInTown() {
+        Player()->Transform().SetPositionAndRotation({-20, 0.3f, -content::street::laneOffset},
+                                                     host::Quaternion::Euler(0, 90, 0));
+    }
+
+    /// In each view from behind, with a body standing close behind the player's car: the camera keeps its place
+    /// rather than come onto the rear deck, and the lines from it to the middle of the car's roof and to the car's
+    /// middle meet nothing but that car and bodies drawn see-through. A wall in the way still pulls the camera in.
+    void ExpectTheChaseViewsToSeeTheCar(const std::function<bool()>& stillBehind) {
+        const auto rig = VehicleFollower::Instance();
+        const host::Bounds body = Player()->Bounds();
+        const host::LayerMask vehicles = host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer) |
+                                         host::LayerMask::Of(content::trafficLayer);
+        // Each starts at the car, as the camera may stand inside another.
+        const auto hidingTheCar = [&] {
+            std::vector<std::string> hiding;
+            for (const Vector3 sight : {Vector3{body.center.x, body.Max().y, body.center.z}, body.center}) {
+                const Vector3 from = Player()->Transform().TransformPoint(sight);
+                const Vector3 toEye = host::Camera::Main()->Transform().Position() - from;
+                std::array<host::RaycastHit, 8> hits;
+                const int count =
+                    host::Physics::RaycastAll({from, toEye, toEye.Magnitude(), vehicles, host::Triggers::Ignore}, hits);
+                for (const host::RaycastHit& hit : std::span(hits).first(count)) {
+                    if (hit.collider->Transform().LiesUnder(Player()->Transform()))
+                        continue;
+                    // What adds light hides nothing.
+                    bool seeThrough = true;
+                    for (const auto& renderer : hit.collider->GetComponentsInChildren<host::MeshRenderer>())
+                        for (const auto& material : renderer->SharedMaterials())
+                            seeThrough &=
+                                material->Look().blend == host::Blend::Additive ||
+                                (material->Look().blend == host::Blend::Alpha && material->Look().color.a < 0.5f);
+                    if (!seeThrough)
+                        hiding.push_back(hit.collider->Name());
+                }
+            }
+            return hiding;
+        };
+
+        int followers = 0;
+        for (int view = 0; view < std::ssize(*rig->Cameras()); ++view) {
+            if ((*rig->Cameras())[view]->Type() != Trevant::Core::VehicleCamera::CameraType::Follower)
+                continue;
+            SCOPED_TRACE((*rig->Cameras())[view]->Name());
+            ++followers;
+            rig->SetCurrentCameraIndex(view);
+            RunSeconds(1);
+            ASSERT_TRUE(stillBehind());
+            EXPECT_FALSE(body.Contains(Eye())) << testing::PrintToString(Eye());
+            EXPECT_LT(Eye().z, -rig->Stats().autoDistance / 2);
+            EXPECT_THAT(hidingTheCar(), testing::ElementsAre());
+
+            const auto wall = Make<host::BoxCollider>("Wall");
+            wall->SetSize({4, 4, 0.2f});
+            wall->Transform().SetPositionAndRotation(Player()->Transform().TransformPoint({0, 1, body.Min().z - 1}),
+                                                     Player()->Transform().Rotation());
+            RunFrames(2);
+            EXPECT_GT(Eye().z, body.Min().z - 1);
+            host::DestroyNow(wall->Owner());
+            RunFrames(2);
+        }
+        EXPECT_EQ(followers, 2);
+    }
 };
 
 // The player idles with the engine running in a lane of the town, and the tallest car of the traffic soon comes to a
@@ -118,9 +187,7 @@ TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall
     for (const auto& car : Scene::FindComponents<Carvik::TrafficCar>())
         host::Destroy(car->Owner());
 
-    // Between two crossings in the middle of town, where the traffic queues for the signal ahead.
-    Player()->Transform().SetPositionAndRotation({-20, 0.3f, -content::street::laneOffset},
-                                                 host::Quaternion::Euler(0, 90, 0));
+    StandInTown();
     host::Ref<Carvik::TrafficCar> behind;
     const auto queuedBehind = [&] {
         for (const auto& car : host::Scene::FindComponents<Carvik::TrafficCar>()) {
@@ -135,56 +202,40 @@ TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall
     };
     ASSERT_LT(RunUntil(queuedBehind, 150), 150);
     ASSERT_EQ(height(behind->Owner()), height(tallest));
+    ExpectTheChaseViewsToSeeTheCar(queuedBehind);
+}
 
-    const auto rig = VehicleFollower::Instance();
-    const host::Bounds body = Player()->Bounds();
-    const host::LayerMask vehicles =
-        host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer) | host::LayerMask::Of(content::trafficLayer);
-    // What the line from the middle of the player's roof to the camera meets, but the player's own car and cars drawn
-    // see-through. It starts at the roof, as the camera may stand inside a car.
-    const auto hidingTheRoof = [&] {
-        const Vector3 roof = Player()->Transform().TransformPoint({body.center.x, body.Max().y, body.center.z});
-        const Vector3 toEye = host::Camera::Main()->Transform().Position() - roof;
-        std::array<host::RaycastHit, 8> hits;
-        const int count =
-            host::Physics::RaycastAll({roof, toEye, toEye.Magnitude(), vehicles, host::Triggers::Ignore}, hits);
-        std::vector<std::string> hiding;
-        for (const host::RaycastHit& hit : std::span(hits).first(count)) {
-            if (hit.collider->Transform().LiesUnder(Player()->Transform()))
-                continue;
-            bool seeThrough = true;
-            for (const auto& renderer : hit.collider->GetComponentsInChildren<host::MeshRenderer>())
-                for (const auto& material : renderer->SharedMaterials())
-                    seeThrough &= material->Look().blend == host::Blend::Alpha && material->Look().color.a < 0.5f;
-            if (!seeThrough)
-                hiding.push_back(hit.collider->Name());
-        }
-        return hiding;
-    };
+// Likewise with a vehicle of ours that stands close behind: the tallest of the player's others, parked there, and the
+// patrol, stopped there. The traffic is taken away, so that only that vehicle stands behind.
+TEST_F(CitySceneTest, TheChaseViewsLookThroughAVehicleOfOursStandingBehind) {
+    for (const auto& car : Scene::FindComponents<Carvik::TrafficCar>())
+        car->Owner().SetActive(false);
+    Scene::FindComponent<Carvik::TrafficSystem>()->SetEnabled(false);
+    StandInTown();
+    RunSeconds(1);
 
-    int followers = 0;
-    for (int view = 0; view < std::ssize(*rig->Cameras()); ++view) {
-        if ((*rig->Cameras())[view]->Type() != Trevant::Core::VehicleCamera::CameraType::Follower)
-            continue;
-        SCOPED_TRACE((*rig->Cameras())[view]->Name());
-        ++followers;
-        rig->SetCurrentCameraIndex(view);
+    const auto manager = Scene::FindComponent<VelmoManager>();
+    const auto truck = std::ranges::find(manager->cars, "Tow Truck", &host::SceneObject::Name);
+    ASSERT_NE(truck, manager->cars.end());
+    const auto patrol = Scene::FindComponent<content::RouteDriver>();
+    ASSERT_TRUE(patrol);
+    patrol->speedLimit = 0;
+    for (const host::Ref<Vehicle> vehicle : {(*truck)->GetComponent<Vehicle>(), patrol->GetComponent<Vehicle>()}) {
+        SCOPED_TRACE(vehicle->Owner().Name());
+        vehicle->Owner().SetActive(true);
+        const float gap = 1; // m
+        const Vector3 place =
+            Player()->Transform().TransformPoint({0, 0, Player()->Bounds().Min().z - gap - vehicle->Bounds().Max().z});
+        vehicle->Transform().SetPositionAndRotation(place, Player()->Transform().Rotation());
+        vehicle->GetComponent<host::RigidBody>()->SetVelocity(Vector3::zero);
         RunSeconds(1);
-        ASSERT_TRUE(queuedBehind());
-        EXPECT_FALSE(body.Contains(Eye())) << testing::PrintToString(Eye());
-        EXPECT_LT(Eye().z, -rig->Stats().autoDistance / 2);
-        EXPECT_THAT(hidingTheRoof(), testing::ElementsAre());
-
-        const auto wall = Make<host::BoxCollider>("Wall");
-        wall->SetSize({4, 4, 0.2f});
-        wall->Transform().SetPositionAndRotation(Player()->Transform().TransformPoint({0, 1, body.Min().z - 1}),
-                                                 Player()->Transform().Rotation());
-        RunFrames(2);
-        EXPECT_GT(Eye().z, body.Min().z - 1);
-        host::DestroyNow(wall->Owner());
-        RunFrames(2);
+        ExpectTheChaseViewsToSeeTheCar([&] {
+            const Vector3 moved = vehicle->Transform().Position() - place;
+            return std::hypot(moved.x, moved.z) < 0.5f;
+        });
+        vehicle->Owner().SetActive(false);
+        RunSeconds(1);
     }
-    EXPECT_EQ(followers, 2);
 }
 
 // A change between two views from outside may blend, but not through the body; a view from the body is cut to.
@@ -495,6 +546,62 @@ TEST_P(CityStartTest, FullThrottleTouchesNothingAndStaysOnTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CityStartTest, testing::Range(1, 11));
+
+// Whichever vehicle the player takes first, it is held on full throttle straight ahead from its own bay, where the
+// others stand: the jump has a lane of its own beside theirs.
+class BaysTest : public CityStartTest {};
+
+TEST_P(BaysTest, EachVehicleRunsFifteenSecondsAheadFromItsBayTouchingNothing) {
+    const auto cars = Scene::FindComponent<VelmoManager>()->cars;
+    for (std::size_t swap = 0; swap < cars.size(); ++swap, Tap(Key::V)) {
+        const host::Ref<Vehicle> vehicle = Player();
+        SCOPED_TRACE(vehicle->Owner().Name());
+        const Vector3 start = vehicle->Transform().Position();
+        const Bumps& bumps = Watch(*vehicle);
+        float highest = 0;
+        Press(Key::W);
+        RunUntil(
+            [&] {
+                highest = std::max(highest, std::abs(vehicle->Transform().Position().y - start.y));
+                return false;
+            },
+            15);
+        Release(Key::W);
+        EXPECT_THAT(bumps.anything, testing::ElementsAre());
+        EXPECT_LT(highest, 2);
+        EXPECT_GT(vehicle->Transform().Position().x - start.x, 250);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BaysTest, testing::Values(1, 4, 7));
+
+// At night a row of red lamps across the runway's end, from one edge to the other, shows where it ends. By day they
+// are dark.
+TEST_F(CitySceneTest, RedLampsMarkTheRunwaysEndAtNight) {
+    constexpr float end = 330, nearEdge = 215, farEdge = 239; // m
+    // How far across the end the red light reaches.
+    const auto lit = [] {
+        float from = host::infinity, to = -host::infinity;
+        for (const auto& lamps : Scene::FindAll("_LightV")) {
+            const auto renderer = lamps->GetComponent<host::MeshRenderer>();
+            if (!renderer->Enabled())
+                continue;
+            const host::Mesh& mesh = *renderer->ShownMesh();
+            for (std::size_t i = 0; i < mesh.Colors().size(); ++i) {
+                const host::Color color = mesh.Colors()[i];
+                const Vector3 at = lamps->Transform().TransformPoint(mesh.Vertices()[i]);
+                if (color.r > 0.9f && color.g < 0.3f && color.b < 0.3f && std::abs(at.x - end) < 2) {
+                    from = std::min(from, at.z);
+                    to = std::max(to, at.z);
+                }
+            }
+        }
+        return to - from;
+    };
+    EXPECT_LT(lit(), 0) << "by day";
+    Tap(Key::N);
+    EXPECT_GT(lit(), farEdge - nearEdge - 2);
+}
 
 // Every crossing of the ring road beside the runway opens onto it: looking down the lanes that lead into the town from
 // the runway's edge, nothing stands in the way.

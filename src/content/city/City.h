@@ -20,8 +20,8 @@ struct CityPlan {
     int size = 1;               // 1 to 4
     bool withSatellite = false; // a small town at the end of a country road
     bool withBuildings = true;
-    // In size 1, the northern ring road's crossings lead out onto the meadow beyond it, which runs on past the
-    // north-eastern corner as level grass.
+    // In size 1, the northern ring road's crossings lead out onto the meadow beyond it, bare of trees, which runs on
+    // past the north-eastern corner as level grass.
     bool opensNorth = false;
 };
 

@@ -69,6 +69,16 @@ void FurnitureBuilder::Lamp(Vector3 foot, float yaw) {
     AddPost(foot, 0.26f);
 }
 
+void FurnitureBuilder::GroundLamp(Vector3 foot, Color light) {
+    constexpr Vector3 size{0.5f, 0.14f, 0.9f};
+    constexpr float poolRadius = 3.0f; // m
+    solids.Paint(iron).At(foot, {}, [&] { solids.Box({0.0f, size.y / 2, 0.0f}, size); });
+    glow.Paint(light).At(foot, {}, [&] { glow.Box({0.0f, size.y * 0.6f, 0.0f}, size * 1.05f); });
+    pools.Paint((light * 0.35f).WithAlpha(1.0f)).At(foot, {}, [&] {
+        pools.Floor({-poolRadius, -poolRadius, 2 * poolRadius, 2 * poolRadius}, 0.01f, {0, 0, 1, 1});
+    });
+}
+
 void FurnitureBuilder::Bench(Vector3 foot, float yaw) {
     details.At(foot, {0.0f, yaw, 0.0f}, [&] {
         details.Paint(timber).Box({0.0f, 0.45f, 0.0f}, {0.5f, 0.06f, 1.8f});

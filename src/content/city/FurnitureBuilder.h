@@ -15,6 +15,8 @@ struct StreetMaterials;
 class FurnitureBuilder {
 public:
     void Lamp(host::Vector3 foot, float yaw);
+    /// A low lamp of one colour, which stands so low that a car runs over it: it is only drawn.
+    void GroundLamp(host::Vector3 foot, host::Color light);
     void Bench(host::Vector3 foot, float yaw);
     void Bin(host::Vector3 foot);
     void BusShelter(host::Vector3 foot, float yaw);

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 
 // Each side of a ring is built in a frame of its own: x runs along the edge of the blocks, and z points outwards.
@@ -27,11 +29,15 @@ constexpr float roadLine = pitch / 2; // m from the blocks to the middle of the 
 constexpr float cornerRadius = 20.0f; // m
 constexpr int cornerSegments = 6;
 
+constexpr float meadowWidth = 60.0f; // m from the road to the foot of the hills
+
 /// A meadow, and then hills that hide the end of the world. Their height is the same wherever two pieces meet.
 Countryside Hills(const Course& road, bool isFlat) {
-    Countryside land{
-        .section = {
-            {buildingLine, 0}, {60, 0}, {78, hillHeight * 0.25f}, {98, hillHeight * 0.8f}, {countryDepth, hillHeight}}};
+    Countryside land{.section = {{buildingLine, 0},
+                                 {meadowWidth, 0},
+                                 {78, hillHeight * 0.25f},
+                                 {98, hillHeight * 0.8f},
+                                 {countryDepth, hillHeight}}};
     const float swell = Random::Range(-0.4f, 1.1f);
     for (const Course::Station& station : road.Stations()) {
         const float share = std::sin(pi * station.distance / road.Length());
@@ -40,12 +46,29 @@ Countryside Hills(const Course& road, bool isFlat) {
     return land;
 }
 
-void AddHills(SceneObject& side, StreetKit& kit, const char* shape, const Course& road, Vector3 origin, RingKind kind) {
+/// Leaves the meadow bare of trees between those stations, for a scene that paves it.
+void ClearMeadow(Countryside& land, std::size_t from, std::size_t to) {
+    land.treeLine.resize(land.rise.size());
+    for (std::size_t i = from; i < to; ++i)
+        land.treeLine.at(i) = std::max(land.treeLine[i], meadowWidth);
+}
+
+constexpr std::size_t wooded = std::numeric_limits<std::size_t>::max(); // a meadow with trees at every station
+
+/// The meadow is bare of trees from the station `clearFrom` on.
+void AddHills(SceneObject& side, StreetKit& kit, const char* shape, const Course& road, Vector3 origin, RingKind kind,
+              std::size_t clearFrom = wooded) {
     constexpr int variantCount = 5;
     const bool isFlat = kind == RingKind::Flat;
+    const std::string cleared = clearFrom == wooded ? "wooded" : fmt::format("clear from {}", clearFrom);
     kit.Add(
-        side, fmt::format("hills {} {} {}", shape, isFlat, Random::Range(0, variantCount)),
-        [&](const StreetMaterials& materials) { return MakeCountryside(road, Hills(road, isFlat), materials); },
+        side, fmt::format("hills {} {} {} {}", shape, isFlat, cleared, Random::Range(0, variantCount)),
+        [&](const StreetMaterials& materials) {
+            Countryside land = Hills(road, isFlat);
+            if (clearFrom != wooded)
+                ClearMeadow(land, clearFrom, land.rise.size());
+            return MakeCountryside(road, land, materials);
+        },
         origin);
 }
 
@@ -54,15 +77,17 @@ void AddHills(SceneObject& side, StreetKit& kit, const char* shape, const Course
 /// towards either end, where it meets the next pieces at their heights.
 Countryside Overrun(const Course& road) {
     // For each station, from the last crossing of the side with the meadow round to the first of the next: a factor
-    // on the hills' height, one on how far the land reaches, and whether it is clear of trees but for the wood.
+    // on the hills' height, one on how far the land reaches, and whether it is clear of trees but for the wood. The
+    // meadow is bare as far as the turn's middle.
     constexpr struct {
         float rise, reach;
         bool isClear;
     } stations[] = {
-        {1, 1, false},    {1, 1, false},     {1, 1, false}, {1, 1, false}, {1, 1, false}, // along the meadow
+        {1, 1, false},    {1, 1, false},     {1, 1, false}, {1, 1, false}, {1, 1, false}, // along the meadow,
         {1, 1, false},    {0.5f, 1, false},                                               // round the turn
         {0, 1.5f, true},  {0, 3, true},      {0, 9, true},  {0, 9, true},  {0, 1, true},  // and out over the grass
         {0.5f, 1, false}, {0.85f, 1, false}, {1, 1, false}};                              // along the next side
+    constexpr std::size_t meadowStations = 7;
     Countryside land = Hills(road, false);
     const float woodEdge = land.section.end()[-2].x; // where the last band of the section begins
     for (std::size_t i = 0; i < std::size(stations); ++i) {
@@ -70,12 +95,14 @@ Countryside Overrun(const Course& road) {
         land.spread.push_back(stations[i].reach);
         land.treeLine.push_back(stations[i].isClear ? woodEdge : 0.0f);
     }
+    ClearMeadow(land, 0, meadowStations);
     return land;
 }
 
 /// From the last crossing of one side to the first of the next, about the corner of the blocks. With `runsOn`, the
-/// meadow beyond the first side runs on past the corner.
-void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind, bool runsOn) {
+/// meadow beyond the first side runs on past the corner; with `meadowAhead`, the next side's meadow is bare of trees
+/// from the middle of the turn on, as that side's is.
+void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind, bool runsOn, bool meadowAhead) {
     const auto courseFrom = [](float start, int legSegments) {
         const float leg = pitch - cornerRadius - start;
         return Course({start - roadLine, 0.0f, roadLine}, 90)
@@ -95,7 +122,7 @@ void AddCorner(SceneObject& side, StreetKit& kit, Vector3 corner, RingKind kind,
             [&](const StreetMaterials& materials) { return MakeCountryside(country, Overrun(country), materials); },
             corner);
     else
-        AddHills(side, kit, "corner", country, corner, kind);
+        AddHills(side, kit, "corner", country, corner, kind, meadowAhead ? country.Stations().size() / 2 : wooded);
 
     // The long segments, on which cars appear, have a short straight one on either side.
     constexpr float settling = 10.0f; // m
@@ -139,8 +166,9 @@ void AddExit(SceneObject& side, StreetKit& kit) {
 /// from each of its crossings, for a scene to pave.
 enum class SideKind { Closed, WithExit, OpenToMeadow };
 
+/// With `meadowAhead`, the next side opens onto the meadow.
 void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float length, RingKind kind,
-             SideKind sideKind = SideKind::Closed) {
+             SideKind sideKind = SideKind::Closed, bool meadowAhead = false) {
     SceneObject& side = *AddObject("Side", ring.Transform(), middle, {0.0f, yaw, 0.0f});
     constexpr float depth = roadLine + countryDepth;
     AddRoadBed(side, {-length / 2, 0.0f, length + depth, depth});
@@ -160,9 +188,10 @@ void AddSide(SceneObject& ring, StreetKit& kit, Vector3 middle, float yaw, float
             continue;
         }
         kit.AddStreet(side, crossing, 90, pitch, index % 3 == 1 ? StreetStyle::BusRoute : StreetStyle::Avenue);
-        AddHills(side, kit, "straight", Course({}, 90).Straight(pitch, 4), crossing, kind);
+        AddHills(side, kit, "straight", Course({}, 90).Straight(pitch, 4), crossing, kind,
+                 sideKind == SideKind::OpenToMeadow ? 0 : wooded);
     }
-    AddCorner(side, kit, {length / 2, 0.0f, 0.0f}, kind, sideKind == SideKind::OpenToMeadow);
+    AddCorner(side, kit, {length / 2, 0.0f, 0.0f}, kind, sideKind == SideKind::OpenToMeadow, meadowAhead);
 }
 
 /// Round blocks that cover an area, whose y is z. The exit is in the south.
@@ -174,7 +203,7 @@ Ref<SceneObject> MakeRing(StreetKit& kit, const Rect& blocks, RingKind kind, boo
     AddSide(*ring, kit, {blocks.Max().x, 0.0f, center.y}, 90, blocks.height, kind);
     AddSide(*ring, kit, {center.x, 0.0f, blocks.y}, 180, blocks.width, kind,
             kind == RingKind::WithExit ? SideKind::WithExit : SideKind::Closed);
-    AddSide(*ring, kit, {blocks.x, 0.0f, center.y}, 270, blocks.height, kind);
+    AddSide(*ring, kit, {blocks.x, 0.0f, center.y}, 270, blocks.height, kind, SideKind::Closed, opensNorth);
     return ring;
 }
 

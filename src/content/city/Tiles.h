@@ -16,8 +16,8 @@ void AddBlockTiles(Carvik::CityGenerator& generator, StreetKit& kit);
 
 /// A road round the blocks that takes up every street end, and the country beyond it. With `opensNorth`, the
 /// crossings of the smallest hilly ring's northern side are whole crossings, whose fourth arm leads out onto the meadow
-/// without lanes, for a scene that paves it, and its north-eastern corner lies level and clear far out beyond the turn,
-/// so that what runs along the meadow runs out onto open grass.
+/// without lanes, for a scene that paves it, and the meadow bears no trees from corner to corner. Its north-eastern
+/// corner lies level and clear far out beyond the turn, so that what runs along the meadow runs out onto open grass.
 void AddRings(Carvik::CityGenerator& generator, StreetKit& kit, bool opensNorth = false);
 
 /// Country roads that start at their origin towards -z.

@@ -8,6 +8,7 @@
 #include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/core/VehicleManager.h"
 #include "vehicle/physics/Vehicle.h"
+#include "vehicle/physics/trailer/VehicleTrailerLink.h"
 
 #include "host/audio/AudioListener.h"
 #include "host/graphics/Camera.h"
@@ -38,9 +39,13 @@ host::LayerMask SceneryMask() {
              traffic);
 }
 
-/// Draws a traffic car see-through while it stands between the camera and the player's car, as one queued close
-/// behind does: the chase views keep their place and look through it. It fades in and out over a moment.
-class SeeThroughTraffic final : public host::Script {
+/// Draws a traffic car or a vehicle see-through while it stands between the camera and the player's car, as one
+/// queued or parked close behind does: the chase views keep their place and look through it. It fades in and out over
+/// a moment. The player's vehicle and the trailer that it tows are drawn as they are.
+///
+/// A material that others share is replaced by a see-through copy, which is dropped once the body is clear. A
+/// renderer's own copy, such as a lamp's, is faded where it is, so that what its owner writes to it goes on showing.
+class SeeThroughOthers final : public host::Script {
 public:
     static constexpr int executionOrder = VehicleFollower::executionOrder + 1; // where the camera has gone this frame
 
@@ -48,43 +53,59 @@ public:
     static constexpr float fadeRate = 4; // 1/s
 
 private:
+    /// A slot of a renderer, with what comes back to it once the body is clear.
+    struct Slot {
+        host::Ref<host::Renderer> renderer;
+        int index = 0;
+        host::Ref<host::Material> original;
+        host::Ref<host::Material> shown; // a see-through copy of the original, or the original itself when own
+        host::Blend blend = host::Blend::Opaque;
+        float alpha = 1, smoothness = 0;
+
+        bool FadesInPlace() const { return shown == original; }
+    };
+
     struct Faded {
-        host::Ref<Carvik::TrafficCar> car;
+        host::Ref<host::SceneObject> body;
         float opacity = 1;
         bool inTheWay = false;
-        std::vector<std::pair<host::Ref<host::Renderer>, std::vector<host::Ref<host::Material>>>> originals;
+        std::vector<Slot> slots;
         std::vector<std::pair<host::Ref<host::Material>, host::Ref<host::Material>>> copies; // of each original
     };
 
     void OnLateFrame() override {
-        for (Faded& faded : fadedCars)
+        for (Faded& faded : fadedBodies)
             faded.inTheWay = false;
         if (const auto camera = GetComponentInChildren<host::Camera>())
-            FindCarsInTheWay(camera->Transform().Position());
+            FindBodiesInTheWay(camera->Transform().Position());
 
-        for (Faded& faded : fadedCars) {
+        for (Faded& faded : fadedBodies) {
             const float target = faded.inTheWay ? fadedOpacity : 1;
             faded.opacity = host::MoveTowards(faded.opacity, target, fadeRate * host::Time::DeltaTime());
-            for (const auto& [original, copy] : faded.copies)
-                copy->Look().color.a = faded.opacity;
-            if (!faded.car || faded.opacity >= 1)
+            for (Slot& slot : faded.slots)
+                Show(slot, faded.opacity);
+            if (!faded.body || faded.opacity >= 1)
                 Restore(faded);
         }
-        std::erase_if(fadedCars, [](const Faded& faded) { return faded.originals.empty(); });
+        std::erase_if(fadedBodies, [](const Faded& faded) { return !faded.body; });
     }
 
     void OnDisable() override {
-        for (Faded& faded : fadedCars)
+        for (Faded& faded : fadedBodies)
             Restore(faded);
-        fadedCars.clear();
+        fadedBodies.clear();
     }
 
     /// Looks from the player's car back to the camera, so that a camera that has sunk into a car finds it too.
-    void FindCarsInTheWay(host::Vector3 eye) {
+    void FindBodiesInTheWay(host::Vector3 eye) {
         const auto manager = Trevant::Toolkit::Manager();
         const auto player = manager ? manager->PlayerVehicle() : nullptr;
-        if (!player)
+        const auto& settings = Trevant::Toolkit::Settings();
+        if (!player || !settings)
             return;
+        const auto link = player->TrailerLink();
+        const auto towed = link ? link->ConnectedTrailer : nullptr;
+        const host::LayerMask bodies = host::LayerMask::Of(trafficLayer) | host::LayerMask::Of(settings->vehiclesLayer);
 
         const host::Bounds body = player->Bounds();
         const host::Vector3 middle = body.center;
@@ -95,56 +116,92 @@ private:
         for (const host::Vector3& sight : sights) {
             const host::Vector3 from = player->Transform().TransformPoint(sight);
             const host::Vector3 toEye = eye - from;
-            const int count = host::Physics::RaycastAll(
-                {from, toEye, toEye.Magnitude(), host::LayerMask::Of(trafficLayer), host::Triggers::Ignore}, hits);
-            for (const host::RaycastHit& hit : std::span(hits).first(count))
+            const int count =
+                host::Physics::RaycastAll({from, toEye, toEye.Magnitude(), bodies, host::Triggers::Ignore}, hits);
+            for (const host::RaycastHit& hit : std::span(hits).first(count)) {
                 if (const auto car = hit.collider->GetComponentInParent<Carvik::TrafficCar>())
-                    Fade(car).inTheWay = true;
+                    Fade(car->Owner()).inTheWay = true;
+                else if (const auto vehicle = hit.collider->GetComponentInParent<Trevant::Core::Vehicle>();
+                         vehicle && vehicle != player && vehicle != towed)
+                    Fade(vehicle->Owner()).inTheWay = true;
+            }
         }
     }
 
-    Faded& Fade(const host::Ref<Carvik::TrafficCar>& car) {
-        const auto known = std::ranges::find(fadedCars, car, &Faded::car);
-        if (known != fadedCars.end())
+    Faded& Fade(host::SceneObject& body) {
+        const auto known = std::ranges::find(fadedBodies, &body, [](const Faded& faded) { return faded.body.Get(); });
+        if (known != fadedBodies.end())
             return *known;
 
-        Faded& faded = fadedCars.emplace_back(Faded{.car = car});
-        for (const auto& renderer : car->GetComponentsInChildren<host::MeshRenderer>(host::Inactive::Include)) {
-            std::vector<host::Ref<host::Material>> materials = renderer->SharedMaterials();
-            faded.originals.emplace_back(renderer, materials);
-            for (auto& material : materials)
-                material = SeeThroughCopy(faded, material);
-            renderer->SetSharedMaterials(std::move(materials));
+        Faded& faded = fadedBodies.emplace_back(Faded{.body = body});
+        for (const auto& renderer : body.GetComponentsInChildren<host::MeshRenderer>(host::Inactive::Include)) {
+            for (int index = 0; index < std::ssize(renderer->SharedMaterials()); ++index) {
+                const auto material = renderer->SharedMaterial(index);
+                if (!material || material->Look().blend == host::Blend::Additive) // it hides nothing
+                    continue;
+                Slot slot{.renderer = renderer, .index = index, .original = material, .shown = material};
+                slot.blend = material->Look().blend;
+                slot.alpha = material->Look().color.a;
+                slot.smoothness = material->Look().smoothness;
+                if (!renderer->HasOwnMaterial(index)) {
+                    slot.shown = SeeThroughCopy(faded, material);
+                    renderer->SetSharedMaterial(slot.shown, index);
+                }
+                faded.slots.push_back(slot);
+            }
         }
         return faded;
     }
 
     static host::Ref<host::Material> SeeThroughCopy(Faded& faded, const host::Ref<host::Material>& original) {
-        if (!original)
-            return original;
         const auto known = std::ranges::find(faded.copies, original, &decltype(faded.copies)::value_type::first);
         if (known != faded.copies.end())
             return known->second;
+        return faded.copies.emplace_back(original, original->Copy()).second;
+    }
 
-        const auto copy = original->Copy();
-        copy->Look().blend = host::Blend::Alpha;
-        copy->Look().smoothness = 0; // gloss would show less of what is behind
-        faded.copies.emplace_back(original, copy);
-        return copy;
+    static void Show(Slot& slot, float opacity) {
+        if (!slot.renderer)
+            return;
+        const auto held = slot.renderer->SharedMaterial(slot.index);
+        if (held != slot.shown) {
+            // A copy that the renderer took of the see-through one for itself is faded where it is from now on;
+            // anything else that took the slot is left alone.
+            if (!held || !slot.renderer->HasOwnMaterial(slot.index)) {
+                slot.renderer = nullptr;
+                return;
+            }
+            slot.original = slot.shown = held;
+        }
+        host::Look& look = slot.shown->Look();
+        look.blend = host::Blend::Alpha;
+        look.smoothness = 0; // gloss would show less of what is behind
+        // An opaque surface's alpha scales its gloss; it is wholly opaque all the same.
+        look.color.a = (slot.blend == host::Blend::Opaque ? 1 : slot.alpha) * opacity;
     }
 
     static void Restore(Faded& faded) {
-        for (auto& [renderer, materials] : faded.originals)
-            if (renderer)
-                renderer->SetSharedMaterials(std::move(materials));
+        for (const Slot& slot : faded.slots) {
+            if (!slot.renderer || !slot.shown)
+                continue;
+            if (slot.FadesInPlace()) {
+                host::Look& look = slot.shown->Look();
+                look.blend = slot.blend;
+                look.color.a = slot.alpha;
+                look.smoothness = slot.smoothness;
+            } else if (slot.renderer->SharedMaterial(slot.index) == slot.shown) {
+                slot.renderer->SetSharedMaterial(slot.original, slot.index);
+            }
+        }
         for (const auto& [original, copy] : faded.copies)
             if (copy)
                 host::Destroy(copy);
-        faded.originals.clear();
+        faded.slots.clear();
         faded.copies.clear();
+        faded.body = nullptr;
     }
 
-    std::vector<Faded> fadedCars;
+    std::vector<Faded> fadedBodies;
     std::array<host::RaycastHit, 8> hits;
 };
 
@@ -158,7 +215,7 @@ host::Ref<VehicleFollower> AddCameraRig() {
         object->AddComponent<host::AudioListener>();
 
         rig = object->AddComponent<VehicleFollower>();
-        object->AddComponent<SeeThroughTraffic>();
+        object->AddComponent<SeeThroughOthers>();
         // A view from the car's own body is cut to: on the way there the straight path runs through the body.
         rig->ignorePivotsSmoothing = true;
         rig->autoSetDimensions = true;

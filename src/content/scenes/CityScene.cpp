@@ -52,45 +52,48 @@ constexpr float east = 90; // degrees
 // runway, by a short slope up from the crossing's arm to the runway's edge. Past its eastern end a paved overrun runs
 // out onto the level grass that the city's north-eastern corner spreads there.
 constexpr float ringRoad = 200; // z of the middle of the northern ring road, whose crossings are at x = ±50, ±150, ±250
-constexpr host::Rect runway{-330, 215, 660, 12};
+constexpr host::Rect runway{-330, 215, 660, 24};
 constexpr host::Rect overrun{runway.Max().x, runway.y, 60, runway.height}; // paved past the end, not to run on
 constexpr float runwayHeight = street::kerbHeight + 0.02f;                 // m
 constexpr float runUp = 130;                                               // m
-constexpr float rampFootX = 40;                      // m; a lamp of the far side stands level with it
-constexpr float rampLine = runway.Center().y + 2.5f; // z, m; left of the lane that the player starts in
-constexpr float lampSpacing = 55;                    // m between the lamps along the runway's far side
-constexpr float lampSetBack = 1.5f;                  // m from the runway's edge to a lamp's post
-constexpr float approachLength = 1.9f;               // m of slope, from the zebra's far edge to the runway
+constexpr float rampFootX = 40;                   // m; a lamp of the far side stands level with it
+constexpr float rampLine = runway.Max().y - 6.5f; // z, m; along the far side, clear of the bays' lanes
+constexpr float lampSpacing = 55;                 // m between the lamps along the runway's far side
+constexpr float lampSetBack = 1.5f;               // m from the runway's edge to a lamp's post
+constexpr float approachLength = 1.9f;            // m of slope, from the zebra's far edge to the runway
 
 // The vehicles wait in bays at the western end of the runway, facing along it, well short of the jump. No traffic
 // comes there, so a hidden one never appears inside a car, and whichever is driven off has over 500 m of open runway
 // ahead, with a crossing of the ring road on its right every 100 m. They stand in two rows of three lanes, the one on
-// the left kept clear behind the trailer.
-constexpr float bayWidth = 3.8f;   // m
-constexpr float frontRow = -210;   // x of the middle of a bay, m
-constexpr float backRow = -255;    // m
-constexpr float trailerGap = 1.2f; // m between the truck's hitch and the trailer's coupling, to back across
+// the left kept clear behind the trailer, on the right of the jump's lane, so that the runway ahead of each is clear
+// for well over 15 s at full throttle.
+constexpr float bayWidth = 3.8f;             // m
+constexpr float rightLane = runway.y + 2.2f; // z of the middle of the lane of bays nearest the town, m
+constexpr float frontRow = -210;             // x of the middle of a bay, m
+constexpr float backRow = -255;              // m
+constexpr float trailerGap = 1.2f;           // m between the truck's hitch and the trailer's coupling, to back across
 
-constexpr Vector3 Bay(float x, int lanesToTheRight) {
-    return {x, runwayHeight, runway.Center().y - bayWidth * static_cast<float>(lanesToTheRight)};
+/// The lanes count from the right.
+constexpr Vector3 Bay(float x, int lane) {
+    return {x, runwayHeight, rightLane + bayWidth * static_cast<float>(lane)};
 }
 
 // The car on the right of the front row, whose lane is the one that traffic would keep to.
-constexpr Vector3 start = Bay(frontRow, 1);
+constexpr Vector3 start = Bay(frontRow, 0);
 
 struct Parked {
     const char* name;
     Vector3 place;
 };
 constexpr Parked parked[] = {
-    {"Hatchback", Bay(backRow, 1)},
-    {"RallyCar", Bay(frontRow, 0)},
-    {"ElectricSaloon", Bay(backRow, 0)},
-    {"TowTruck", Bay(frontRow, -1)},
+    {"Hatchback", Bay(backRow, 0)},
+    {"RallyCar", Bay(frontRow, 1)},
+    {"ElectricSaloon", Bay(backRow, 1)},
+    {"TowTruck", Bay(frontRow, 2)},
 };
 constexpr float truckHitch = 3.25f;     // m behind the truck's middle
 constexpr float trailerCoupling = 2.4f; // m ahead of the trailer's middle
-constexpr Vector3 trailerPlace = Bay(frontRow, -1) + Vector3::left * (truckHitch + trailerGap + trailerCoupling);
+constexpr Vector3 trailerPlace = Bay(frontRow, 2) + Vector3::left * (truckHitch + trailerGap + trailerCoupling);
 
 /// Tells the vehicles' lamps when the city's day has turned to night.
 class Nightfall final : public host::Script {
@@ -111,13 +114,16 @@ private:
 };
 
 /// The ring road's lamps light the near side; these light the far side, one of them the ramp, so that the jump is
-/// found at night.
+/// found at night. A row of red ones across the end shows at night where the runway ends.
 void AddRunwayLamps(host::SceneObject& runwayObject, float rampFoot) {
-    constexpr float facingSouth = 270; // degrees, which turns a lamp's head towards the runway
+    constexpr float facingSouth = 270;  // degrees, which turns a lamp's head towards the runway
+    constexpr float endLampSpacing = 2; // m
     const float first = rampFoot - lampSpacing * std::floor((rampFoot - runway.x) / lampSpacing);
     FurnitureBuilder lamps;
     for (float x = first; x < runway.Max().x; x += lampSpacing)
         lamps.Lamp({x, runwayHeight, runway.Max().y + lampSetBack}, facingSouth);
+    for (float z = runway.y + endLampSpacing / 2; z < runway.Max().y; z += endLampSpacing)
+        lamps.GroundLamp({runway.Max().x - 0.5f, runwayHeight, z}, Rgb(0xff2a1a));
     lamps.AddTo(runwayObject, StreetMaterials::OfWorld());
 }
 

@@ -28,6 +28,11 @@ Ref<Material> Renderer::OwnMaterial(int slot) {
     return material;
 }
 
+bool Renderer::HasOwnMaterial(int slot) const {
+    const Ref<Material> material = SharedMaterial(slot);
+    return material && std::find(ownCopies.begin(), ownCopies.end(), material) != ownCopies.end();
+}
+
 void Renderer::OnDestroy() {
     // Nothing else knows of these copies, and a vehicle has dozens.
     for (const Ref<Material>& copy : std::exchange(ownCopies, {}))

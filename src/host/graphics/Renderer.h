@@ -27,6 +27,8 @@ public:
     /// The material of a slot, for changes that only this renderer shall show: on first access it is replaced by a
     /// copy, which goes with the renderer. None for an empty slot; throws when there is no such slot.
     Ref<Material> OwnMaterial(int slot = 0);
+    /// Whether the slot holds a copy that `OwnMaterial` made.
+    bool HasOwnMaterial(int slot = 0) const;
 
     bool CastsShadows() const { return castsShadows; }
     void SetCastsShadows(bool value) { castsShadows = value; }

@@ -70,6 +70,8 @@ TEST_F(GraphicsTest, OwnMaterialIsCopiedOnceAndLeavesOthersAlone) {
     own->SetColor("_EmissionColor", {7.5f, 1.25f, 0, 10});
 
     EXPECT_EQ(lamp->OwnMaterial(1), own);
+    EXPECT_TRUE(lamp->HasOwnMaterial(1));
+    EXPECT_FALSE(lamp->HasOwnMaterial(0));
     EXPECT_EQ(own->Look().emission, Color(7.5f, 1.25f, 0, 10));
     EXPECT_EQ(lamp->SharedMaterial(0), shared);
     EXPECT_EQ(shared->Look().emission, Color::black);
