@@ -204,38 +204,6 @@ TEST_F(SceneTest, ASecondFingerLooksAroundWhileTheFirstDrives) {
     EXPECT_THAT(complaints, ElementsAre());
 }
 
-// Driven as a player would drive it, the loaded tow truck clips a street lamp with its left front corner, glances off
-// and drives on under the throttle, rather than hang on the lamp at idle.
-TEST_F(SceneTest, TheTowTruckThatClipsAStreetLampDrivesOn) {
-    const fs::path file = folder.Path() / "telemetry.csv";
-    ASSERT_EQ(Run("city", {"--size", "320x180", "--seconds", "36", "--inputs", ScriptOf("tow-truck-post"),
-                           "--telemetry", file}),
-              ExitStatus::Success);
-
-    std::istringstream rows(host::ReadFile(file));
-    std::string row;
-    std::getline(rows, row);
-    float lastSpeed = 0, knockTime = 0, knockX = 0, fastest = 0;
-    while (std::getline(rows, row)) {
-        float time = 0, x = 0, speed = 0;
-        char vehicle[32] = {};
-        std::sscanf(row.c_str(), "%f,%31[^,],%f,%*f,%*f,%*f,%f", &time, vehicle, &x, &speed);
-        if (std::string_view(vehicle) != "Tow Truck")
-            continue;
-        if (knockTime == 0 && lastSpeed - speed > 15) {
-            knockTime = time;
-            knockX = x;
-        } else if (knockTime > 0 && time < knockTime + 5) {
-            fastest = std::max(fastest, speed);
-        }
-        lastSpeed = speed;
-    }
-    ASSERT_GT(knockTime, 0) << "no lamp was hit";
-    EXPECT_NEAR(knockX, -70, 5) << "the third lamp";
-    EXPECT_GT(fastest, 20) << "within 5 s of the knock";
-    EXPECT_THAT(complaints, ElementsAre());
-}
-
 // The patrol with its siren on no longer waits at the signals, so it comes to its turns close behind traffic that
 // turns there too, which its rays must not follow onto the footway.
 TEST_F(SceneTest, ThePatrolWithItsSirenOnTakesItsTurnsWithinTheCarriageway) {

@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -171,6 +172,18 @@ protected:
             RunFrames(2);
         }
         EXPECT_EQ(followers, 2);
+    }
+
+    /// Takes the tow truck, backs it onto its trailer and lets it stand for some seconds.
+    host::Ref<Vehicle> HitchTheTowTruck(double standing) {
+        while (Player()->Owner().Name() != "Tow Truck")
+            Tap(Key::V);
+        const host::Ref<Vehicle> truck = Player();
+        Press(Key::S);
+        RunUntil([&] { return static_cast<bool>(truck->TrailerLink()->ConnectedTrailer); }, 10);
+        Release(Key::S);
+        RunSeconds(standing);
+        return truck;
     }
 };
 
@@ -728,16 +741,89 @@ TEST_F(CitySceneTest, TheTowTruckBacksOntoTheTrailer) {
     EXPECT_THAT(bumps.standing, testing::ElementsAre());
 }
 
+/// Where a vehicle first ran into something that stands, in its own space, and when.
+class FirstKnock final : public host::Script {
+public:
+    std::optional<Vector3> where;
+    double when = 0; // s
+
+private:
+    void OnContactEnter(const host::Contact& contact) override {
+        if (where || contact.body || contact.points.empty())
+            return;
+        where = Owner().Transform().InverseTransformPoint(contact.points.front().point);
+        when = host::Time::Now();
+    }
+};
+
+// Driven as a player would drive it, the loaded tow truck clips a street lamp beside the runway with its left front
+// corner, glances off and drives on under the throttle, rather than hang on the lamp at idle. The driver keeps to the
+// lane, moves over onto a line that takes the corner a hand's width into the lamp's post, lets go of the wheel well
+// before it and presses on: however briskly the truck moved off, it meets the post alike.
+TEST_F(CitySceneTest, TheTowTruckThatClipsAStreetLampDrivesOn) {
+    constexpr float lampsZ = 240.5f, postHalfWidth = 0.13f; // m: the line of the lamps beside the runway, and a post
+    // m before the lamp: of run-up at the least, where the driver moves over and where it lets go; and of the truck's
+    // width that passes the post's near face
+    constexpr float runUp = 130, movingOver = 100, lettingGo = 15, clip = 0.45f;
+    constexpr float approach = 37; // km/h
+
+    const host::Ref<Vehicle> truck = HitchTheTowTruck(1);
+    ASSERT_TRUE(truck->TrailerLink()->ConnectedTrailer);
+
+    const host::Transform& place = truck->Transform();
+    const host::RaycastHit post = host::Physics::Raycast({place.Position().x + runUp, 1, lampsZ}, Vector3::right, 200,
+                                                         host::LayerMask::All(), host::Triggers::Ignore);
+    ASSERT_TRUE(post);
+    const float lane = place.Position().z;
+    const float line = lampsZ - postHalfWidth - truck->ChassisBounds().extents.x + clip; // of the truck's centre
+
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const FirstKnock& knock = *truck->Owner().AddComponent<FirstKnock>();
+    float before = 0, slowest = approach, fastest = 0; // km/h
+    RunUntil(
+        [&] {
+            const float x = place.Position().x;
+            const float speed = truck->Stats().currentSpeed;
+            float steer = 0, throttle = 0.6f;
+            if (x < post.point.x - lettingGo) {
+                // Along the runway, and back towards the line by how far it is off to the side.
+                const float towards = x < post.point.x - movingOver ? lane : line;
+                const Vector3 heading = place.InverseTransformDirection(Vector3::right);
+                const Vector3 offset = place.InverseTransformPoint({x + 10, 0, towards});
+                steer = host::Clamp(std::atan2(heading.x, heading.z) * 1.2f +
+                                        std::atan(offset.x * 1.5f / (speed / 3.6f + 1)) * 0.6f,
+                                    -1.0f, 1.0f);
+                throttle = host::Clamp01(0.3f + (approach - speed) / 10);
+            }
+            // Past the stick's dead zone, whose first eighth reads as nothing and the next as half as much.
+            const float travel = steer == 0                ? 0
+                                 : std::abs(steer) < 0.25f ? std::abs(steer) / 2 + 0.125f
+                                                           : std::abs(steer);
+            pad.Feed(steer > 0 ? GamepadControl::LeftStickLeft : GamepadControl::LeftStickRight, 0);
+            pad.Feed(steer > 0 ? GamepadControl::LeftStickRight : GamepadControl::LeftStickLeft, travel);
+            pad.Feed(GamepadControl::RightTrigger, throttle);
+
+            if (!knock.where)
+                before = speed;
+            else if (host::Time::Now() < knock.when + 1)
+                slowest = std::min(slowest, speed);
+            else
+                fastest = std::max(fastest, speed);
+            return knock.where && host::Time::Now() > knock.when + 5;
+        },
+        60);
+    ASSERT_TRUE(knock.where) << "no lamp was hit";
+    EXPECT_LT(knock.where->x, 0) << "the left";
+    EXPECT_GT(knock.where->z, truck->ChassisBounds().Max().z - 1) << "the front corner";
+    EXPECT_GT(before - slowest, 15) << "km/h lost in the knock";
+    EXPECT_GT(fastest, 20) << "km/h within 5 s of the knock";
+    EXPECT_TRUE(truck->TrailerLink()->ConnectedTrailer);
+}
+
 // Behind a truck with its trailer the chase camera looks over both: the truck's cab stands clear of the trailer, and
 // the road shows a few lengths ahead of the truck, over its cab.
 TEST_F(CitySceneTest, TheChaseViewLooksOverATrailerAndItsTruckToTheRoad) {
-    while (Player()->Owner().Name() != "Tow Truck")
-        Tap(Key::V);
-    const host::Ref<Vehicle> truck = Player();
-    Press(Key::S);
-    RunUntil([&] { return static_cast<bool>(truck->TrailerLink()->ConnectedTrailer); }, 10);
-    Release(Key::S);
-    RunSeconds(3);
+    const host::Ref<Vehicle> truck = HitchTheTowTruck(3);
     ASSERT_TRUE(truck->TrailerLink()->ConnectedTrailer);
 
     const auto camera = host::Camera::Main();

@@ -202,10 +202,11 @@ TEST_P(FleetTest, PartThrottlePullsThroughTheGearsAndFasterTheMoreItOpens) {
 }
 
 // A full-throttle start on dry asphalt spins the driven tires past their best slip, where a warm tire smokes, for a
-// moment at most: the traction control holds them near it once the car rolls, and so the engine stays short of its red
-// line until the change up.
+// moment at most, five steps: the traction control holds them near it once the car rolls, and so the engine stays
+// short of its red line until the change up. A tire smokes only past that slip, so no smoke follows the first metre.
 TEST_P(FleetTest, MovesOffAtFullThrottleWithoutALastingSpinOrPassingItsRedLine) {
-    constexpr float firstMetre = 1; // m
+    constexpr float firstMetre = 1;  // m
+    constexpr double aMoment = 0.11; // s
     SpawnIt();
     StartEngine();
     const Vector3 from = car->Transform().Position();
@@ -227,7 +228,7 @@ TEST_P(FleetTest, MovesOffAtFullThrottleWithoutALastingSpinOrPassingItsRedLine) 
         },
         40);
     RecordProperty("spinning", std::to_string(spinning));
-    EXPECT_LT(spinning, 0.6);
+    EXPECT_LT(spinning, aMoment);
     if (car->Transmission()->GearsCount() > 1) {
         EXPECT_LT(revs, car->Engine()->RedlineRPM());
     }
