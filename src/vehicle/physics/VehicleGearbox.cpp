@@ -151,9 +151,10 @@ void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float do
 
 // A driver who lifts off at speed wants the car to run on, and a change down would only run the engine up to brake it:
 // so the automatic keeps its gear then, and comes down the gears as the car slows only at town speeds, to pull again
-// when the pedal opens, or under either brake, towards a stop.
+// when the pedal opens, or under either brake, towards a stop. A pedal held within the first of its travel, where the
+// engine still drags, is lifted as well: a change down would brake the harder, the less the pedal asks for.
 bool Vehicle::CoastsInGear(float speed) const {
-    const bool lifted = host::Approximately(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f), 0);
+    const bool lifted = inputs.Opening(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f)) < 1;
     const bool braking = inputs.BrakePedal > 0 || inputs.Handbrake > 0;
     return !ShiftsForTheAI() && lifted && !braking && speed > fastestCoastDown;
 }

@@ -25,13 +25,14 @@ struct Figures {
     const char* name;
     double quickest; // from rest to 100 km/h, s
     double slowest;
-    float coasting;              // km/h lost in 10 s let go at 100 km/h
-    float longestStop = 50;      // from 100 km/h, m
-    float huntingBand = 0.08f;   // below each shift speed from second gear up, where an on/off throttle may hunt
-    float quarterThrottle = 50;  // after 30 s at a quarter of the pedal, km/h
-    float halfThrottle = 120;    // after 30 s at half of it
-    float fastestReverse = 45;   // km/h
-    double longestAtRedLine = 2; // s in one gear, at a steady part throttle
+    float coasting;               // km/h lost in 10 s let go at 100 km/h
+    float longestStop = 50;       // from 100 km/h, m
+    float huntingBand = 0.08f;    // below each shift speed from second gear up, where an on/off throttle may hunt
+    float quarterThrottle = 50;   // after 30 s at a quarter of the pedal, km/h
+    float halfThrottle = 120;     // after 30 s at half of it
+    float fastestReverse = 45;    // km/h
+    double longestAtRedLine = 2;  // s in one gear, at a steady part throttle
+    float lightestMoveOff = 0.1f; // the pedal on which it moves off from rest to a walking pace within 10 s
 };
 
 void PrintTo(const Figures& figures, std::ostream* stream) {
@@ -326,6 +327,44 @@ TEST_P(FleetTest, CoastsFromAHundredAsItsFigureSays) {
     EXPECT_NEAR(from - Speed(), GetParam().coasting, 0.06f * GetParam().coasting);
 }
 
+// A pedal barely touched at 100 km/h slows the car nearly as a closed one does: the engine's drag, or a motor's
+// regenerative braking, fades out over the first of the pedal's travel, and what so light a pedal asks of the engine is
+// next to nothing. Over that travel the car slows the less the further the pedal opens, as the automatic keeps its gear
+// there as it does on a closed pedal.
+TEST_P(FleetTest, SlowsOnAPedalBarelyTouchedNearlyAsOnAClosedOne) {
+    const auto lost = [&](float trigger) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        AccelerateTo(100);
+        pad.Feed(host::GamepadControl::RightTrigger, trigger);
+        const float from = Speed();
+        RunSeconds(10);
+        return from - Speed();
+    };
+    const float closed = lost(0);
+    const float touched = lost(0.05f);
+    EXPECT_NEAR(touched, closed, 0.15f * closed);
+    float more = touched;
+    for (const float trigger : {0.1f, 0.15f, 0.2f}) {
+        const float less = lost(trigger);
+        EXPECT_LE(less, more + 0.1f) << trigger;
+        more = less;
+    }
+    RecordProperty("closed", std::to_string(closed));
+    RecordProperty("touched", std::to_string(touched));
+}
+
+// From rest on the flat a light pedal moves the car off, the electric saloon's too: what drags on a closed pedal at
+// speed, an engine's or a motor's regenerative braking, holds back no wheels that stand or crawl under an open one.
+TEST_P(FleetTest, MovesOffOnALightPedal) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    SpawnIt();
+    StartEngine();
+    pad.Feed(host::GamepadControl::RightTrigger, GetParam().lightestMoveOff);
+    EXPECT_LT(RunUntil([&] { return Speed() > 5; }, 10), 10);
+}
+
 // Let go at a crawl in a forward gear, the engine brakes the car to rest, and nothing sets it creeping on afterwards.
 TEST_P(FleetTest, ComesToRestWhenLetGoAtACrawl) {
     SpawnIt();
@@ -375,9 +414,12 @@ TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
     }
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 25.4f},
-                         {"RallyCar", 3.5, 6, 35.6f}, {"ElectricSaloon", 4, 7, 87.2f},
-                         {"PoliceCar", 5, 9, 16.8f},  {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7, 22.8f, 50, 0.08f, 50, 120, 45, 2, 0.25f},
+                         {"Hatchback", 8, 12, 25.4f},
+                         {"RallyCar", 3.5, 6, 35.6f, 50, 0.08f, 50, 120, 45, 2, 0.15f},
+                         {"ElectricSaloon", 4, 7, 87.2f, 50, 0.08f, 50, 120, 45, 2, 0.05f},
+                         {"PoliceCar", 5, 9, 16.8f},
+                         {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25, 2, 0.25f}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
