@@ -33,6 +33,7 @@ struct Figures {
     float fastestReverse = 45;    // km/h
     double longestAtRedLine = 2;  // s in one gear, at a steady part throttle
     float lightestMoveOff = 0.1f; // the pedal on which it moves off from rest to a walking pace within 10 s
+    double kickDown = 1.6;        // s from 50 to 70 km/h at full throttle, after coasting down from 100 km/h
 };
 
 void PrintTo(const Figures& figures, std::ostream* stream) {
@@ -235,7 +236,9 @@ TEST_P(FleetTest, MovesOffAtFullThrottleWithoutALastingSpinOrPassingItsRedLine) 
 }
 
 // Let go at speed, the automatic keeps its gear, so that the car runs on rather than rev its engine up to brake itself;
-// only at town speeds does it come down the gears. Under the brake it still comes down them towards a stop.
+// only at town speeds does it come down the gears. Floored after a long coast, it comes down at once to the gear that
+// it would have been in had it changed down on the way, and pulls as quickly as it then would. Under the brake it
+// still comes down them towards a stop.
 TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
     constexpr float townSpeed = 35; // km/h
     for (const float speed : {40.0f, 60.0f, 80.0f, 106.0f, 130.0f}) {
@@ -253,6 +256,14 @@ TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
             20);
         EXPECT_EQ(lowest, letGoIn) << "let go at " << speed;
     }
+
+    NewWorld();
+    SpawnIt();
+    AccelerateTo(100);
+    ASSERT_LT(RunUntil([&] { return Speed() < 50; }, 90), 90);
+    Press(Key::W);
+    EXPECT_LT(RunUntil([&] { return Speed() > 70; }, 10), GetParam().kickDown);
+    Release(Key::W);
 
     NewWorld();
     SpawnIt();
@@ -414,12 +425,12 @@ TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
     }
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7, 22.8f, 50, 0.08f, 50, 120, 45, 2, 0.25f},
-                         {"Hatchback", 8, 12, 25.4f},
-                         {"RallyCar", 3.5, 6, 35.6f, 50, 0.08f, 50, 120, 45, 2, 0.15f},
-                         {"ElectricSaloon", 4, 7, 87.2f, 50, 0.08f, 50, 120, 45, 2, 0.05f},
-                         {"PoliceCar", 5, 9, 16.8f},
-                         {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25, 2, 0.25f}};
+const Figures fleet[] = {{"Coupe", 4, 7, 22.8f, 50, 0.08f, 50, 120, 45, 2, 0.25f, 1.3},
+                         {"Hatchback", 8, 12, 25.4f, 50, 0.08f, 50, 120, 45, 2, 0.1f, 1.55},
+                         {"RallyCar", 3.5, 6, 35.6f, 50, 0.08f, 50, 120, 45, 2, 0.15f, 0.95},
+                         {"ElectricSaloon", 4, 7, 87.2f, 50, 0.08f, 50, 120, 45, 2, 0.05f, 1.35},
+                         {"PoliceCar", 5, 9, 16.8f, 50, 0.08f, 50, 120, 45, 2, 0.1f, 1.65},
+                         {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25, 2, 0.25f, 3.1}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 
