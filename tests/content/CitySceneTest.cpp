@@ -199,6 +199,10 @@ TEST_F(CitySceneTest, TheChaseViewsLookThroughACarQueuedBehindButNotThroughAWall
     std::erase_if(traffic->IaCars, [&](const auto& car) { return height(car) < height(tallest); });
     for (const auto& car : Scene::FindComponents<Carvik::TrafficCar>())
         host::Destroy(car->Owner());
+    // The patrol comes down the same lane, and would as soon take the place behind the player as the traffic does.
+    for (const auto& vehicle : Scene::FindComponents<Vehicle>())
+        if (vehicle->IsAI())
+            vehicle->Owner().SetActive(false);
 
     StandInTown();
     host::Ref<Carvik::TrafficCar> behind;

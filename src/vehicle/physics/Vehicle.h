@@ -526,6 +526,7 @@ private:
     float heldPedal = 0;  // the throttle pedal's travel over the last second, by which an AI driver's gearbox shifts
     float speedGain = 0;  // km/h a second, lately, by which it tells a pull from a cruise
     float gainedFrom = 0; // the speed of the frame before, km/h
+    bool coastsPastItsGear = false; // the throttle let go at speed has kept a gear that the speed now is below
 
     float steeringWheel = 0; // the driver's steering after smoothing, -1 to 1
     float steerAngle = 0;    // of the last wheel steered, before its limit

@@ -97,6 +97,7 @@ int Vehicle::GearForTheSpeedNow(int gear) {
 
 void Vehicle::EngageGear(int gear) {
     stats.currentGear = host::Max(gear, 0);
+    coastsPastItsGear = false;
     if (!InputsAccess::GetOverrideInputs(*this))
         inputs.Direction = host::Clamp(gear - neutralGear, -1, 1);
     stats.isNeutral = inputs.Direction == 0;

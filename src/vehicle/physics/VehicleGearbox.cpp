@@ -141,19 +141,31 @@ void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float do
         if (stats.engineRPM >= Engine()->RedlineRPM())
             GearShiftUpEffects();
         RequestChangeGear(gear + 1);
-    } else if (canShiftDown && gear > 0 && !CoastsInGear(averageSpeed)) {
-        // Under power the gear is held a little longer, as the change itself costs speed.
+    } else if (canShiftDown && gear > 0 && CoastsInGear(averageSpeed)) {
+        coastsPastItsGear |= averageSpeed < GearShiftSpeed(gear - 1) * downShare;
+    } else if (canShiftDown && gear > 0) {
+        // Under power the gear is held a little longer, as the change itself costs speed. A car that has slowed by
+        // more than a gear's worth comes down to the gear for its speed in one change, rather than one gear at a
+        // time with the drive out for each; and one that has coasted past its gear comes down at once as the pedal
+        // opens, as if the gear that it would have been in had it changed down on the way stood ready: a driver who
+        // floors it after a long coast expects it to pull as quickly as that.
         const float margin = Utility::Lerp(1.0f, 0.9f, inputs.RawFuel - inputs.ClutchPedalOrHandbrake);
-        if (averageSpeed < GearShiftSpeed(gear - 1) * downShare * margin)
-            RequestChangeGear(gear - 1);
+        int lower = gear;
+        while (lower > 0 && averageSpeed < GearShiftSpeed(lower - 1) * downShare * margin)
+            --lower;
+        const bool opened = inputs.Opening(inputs.RawFuel) >= 1;
+        if (lower < gear)
+            RequestChangeGear(lower, coastsPastItsGear && opened);
+        coastsPastItsGear &= !opened;
     }
 }
 
 // A driver who lifts off at speed wants the car to run on, and a change down would only run the engine up to brake it:
 // so the automatic keeps its gear then, and comes down the gears as the car slows only at town speeds, to pull again
-// when the pedal opens, or under either brake, towards a stop.
+// when the pedal opens, or under either brake, towards a stop. A pedal held within the first of its travel, where the
+// engine still drags, is lifted as well: a change down would brake the harder, the less the pedal asks for.
 bool Vehicle::CoastsInGear(float speed) const {
-    const bool lifted = host::Approximately(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f), 0);
+    const bool lifted = inputs.Opening(Utility::Max(inputs.RawFuel - inputs.ClutchPedalOrHandbrake, 0.0f)) < 1;
     const bool braking = inputs.BrakePedal > 0 || inputs.Handbrake > 0;
     return !ShiftsForTheAI() && lifted && !braking && speed > fastestCoastDown;
 }

@@ -73,7 +73,10 @@ void Vehicle::Torque() {
     stats.rawEnginePower = module.PowerCurve().Evaluate(stats.engineRPM);
 
     const float boost = (module.IsTurbocharged() || module.IsSupercharged() ? engineBoost : 1) + stats.NOSBoost;
-    const float throttle = Utility::LerpUnclamped(inputs.Fuel, inputs.RawFuel, burnoutIntensity);
+    // A throttle barely open at speed gives next to none of the torque, as the drag of a closed one fades out over the
+    // same travel: a pedal barely touched then brakes nearly as a closed one, rather than push against the drag.
+    const float pedal = Utility::LerpUnclamped(inputs.Fuel, inputs.RawFuel, burnoutIntensity);
+    const float throttle = pedal * inputs.Opening(pedal);
     const float uncut = 1 - RevCut() * (1 - burnoutIntensity);
     stats.engineTorque = stats.rawEngineTorque * boost * throttle * uncut;
     stats.enginePower = stats.rawEnginePower * boost * throttle * uncut;

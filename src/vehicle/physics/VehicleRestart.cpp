@@ -181,6 +181,7 @@ void Vehicle::Initialize() {
     NOSRegenerateTimer = 0;
     gearShiftRPMFactor = 0;
     heldPedal = speedGain = gainedFrom = 0;
+    coastsPastItsGear = false;
     weightDistribution = 0;
     steerDirection = velocityDirection = {0, 0, 0, 0};
     canShiftDown = true;

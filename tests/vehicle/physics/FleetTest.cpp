@@ -25,13 +25,15 @@ struct Figures {
     const char* name;
     double quickest; // from rest to 100 km/h, s
     double slowest;
-    float coasting;              // km/h lost in 10 s let go at 100 km/h
-    float longestStop = 50;      // from 100 km/h, m
-    float huntingBand = 0.08f;   // below each shift speed from second gear up, where an on/off throttle may hunt
-    float quarterThrottle = 50;  // after 30 s at a quarter of the pedal, km/h
-    float halfThrottle = 120;    // after 30 s at half of it
-    float fastestReverse = 45;   // km/h
-    double longestAtRedLine = 2; // s in one gear, at a steady part throttle
+    float coasting;               // km/h lost in 10 s let go at 100 km/h
+    float longestStop = 50;       // from 100 km/h, m
+    float huntingBand = 0.08f;    // below each shift speed from second gear up, where an on/off throttle may hunt
+    float quarterThrottle = 50;   // after 30 s at a quarter of the pedal, km/h
+    float halfThrottle = 120;     // after 30 s at half of it
+    float fastestReverse = 45;    // km/h
+    double longestAtRedLine = 2;  // s in one gear, at a steady part throttle
+    float lightestMoveOff = 0.1f; // the pedal on which it moves off from rest to a walking pace within 10 s
+    double kickDown = 1.6;        // s from 50 to 70 km/h at full throttle, after coasting down from 100 km/h
 };
 
 void PrintTo(const Figures& figures, std::ostream* stream) {
@@ -235,7 +237,9 @@ TEST_P(FleetTest, MovesOffAtFullThrottleWithoutALastingSpinOrPassingItsRedLine) 
 }
 
 // Let go at speed, the automatic keeps its gear, so that the car runs on rather than rev its engine up to brake itself;
-// only at town speeds does it come down the gears. Under the brake it still comes down them towards a stop.
+// only at town speeds does it come down the gears. Floored after a long coast, it comes down at once to the gear that
+// it would have been in had it changed down on the way, and pulls as quickly as it then would. Under the brake it
+// still comes down them towards a stop.
 TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
     constexpr float townSpeed = 35; // km/h
     for (const float speed : {40.0f, 60.0f, 80.0f, 106.0f, 130.0f}) {
@@ -253,6 +257,14 @@ TEST_P(FleetTest, KeepsItsGearWhenLetGoAtSpeedAndChangesDownUnderTheBrake) {
             20);
         EXPECT_EQ(lowest, letGoIn) << "let go at " << speed;
     }
+
+    NewWorld();
+    SpawnIt();
+    AccelerateTo(100);
+    ASSERT_LT(RunUntil([&] { return Speed() < 50; }, 90), 90);
+    Press(Key::W);
+    EXPECT_LT(RunUntil([&] { return Speed() > 70; }, 10), GetParam().kickDown);
+    Release(Key::W);
 
     NewWorld();
     SpawnIt();
@@ -327,6 +339,44 @@ TEST_P(FleetTest, CoastsFromAHundredAsItsFigureSays) {
     EXPECT_NEAR(from - Speed(), GetParam().coasting, 0.06f * GetParam().coasting);
 }
 
+// A pedal barely touched at 100 km/h slows the car nearly as a closed one does: the engine's drag, or a motor's
+// regenerative braking, fades out over the first of the pedal's travel, and what so light a pedal asks of the engine is
+// next to nothing. Over that travel the car slows the less the further the pedal opens, as the automatic keeps its gear
+// there as it does on a closed pedal.
+TEST_P(FleetTest, SlowsOnAPedalBarelyTouchedNearlyAsOnAClosedOne) {
+    const auto lost = [&](float trigger) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        AccelerateTo(100);
+        pad.Feed(host::GamepadControl::RightTrigger, trigger);
+        const float from = Speed();
+        RunSeconds(10);
+        return from - Speed();
+    };
+    const float closed = lost(0);
+    const float touched = lost(0.05f);
+    EXPECT_NEAR(touched, closed, 0.15f * closed);
+    float more = touched;
+    for (const float trigger : {0.1f, 0.15f, 0.2f}) {
+        const float less = lost(trigger);
+        EXPECT_LE(less, more + 0.1f) << trigger;
+        more = less;
+    }
+    RecordProperty("closed", std::to_string(closed));
+    RecordProperty("touched", std::to_string(touched));
+}
+
+// From rest on the flat a light pedal moves the car off, the electric saloon's too: what drags on a closed pedal at
+// speed, an engine's or a motor's regenerative braking, holds back no wheels that stand or crawl under an open one.
+TEST_P(FleetTest, MovesOffOnALightPedal) {
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    SpawnIt();
+    StartEngine();
+    pad.Feed(host::GamepadControl::RightTrigger, GetParam().lightestMoveOff);
+    EXPECT_LT(RunUntil([&] { return Speed() > 5; }, 10), 10);
+}
+
 // Let go at a crawl in a forward gear, the engine brakes the car to rest, and nothing sets it creeping on afterwards.
 TEST_P(FleetTest, ComesToRestWhenLetGoAtACrawl) {
     SpawnIt();
@@ -376,9 +426,12 @@ TEST_P(FleetTest, MovesOffUphillHalfWayUpASteepSlope) {
     }
 }
 
-const Figures fleet[] = {{"Coupe", 4, 7, 22.8f},      {"Hatchback", 8, 12, 25.4f},
-                         {"RallyCar", 3.5, 6, 35.6f}, {"ElectricSaloon", 4, 7, 87.2f},
-                         {"PoliceCar", 5, 9, 16.8f},  {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25}};
+const Figures fleet[] = {{"Coupe", 4, 7, 22.8f, 50, 0.08f, 50, 120, 45, 2, 0.25f, 1.3},
+                         {"Hatchback", 8, 12, 25.4f, 50, 0.08f, 50, 120, 45, 2, 0.1f, 1.55},
+                         {"RallyCar", 3.5, 6, 35.6f, 50, 0.08f, 50, 120, 45, 2, 0.15f, 0.95},
+                         {"ElectricSaloon", 4, 7, 87.2f, 50, 0.08f, 50, 120, 45, 2, 0.05f, 1.35},
+                         {"PoliceCar", 5, 9, 16.8f, 50, 0.08f, 50, 120, 45, 2, 0.1f, 1.65},
+                         {"TowTruck", 11, 30, 12.3f, 65, 0.1f, 25, 60, 25, 2, 0.25f, 3.1}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FleetTest, testing::ValuesIn(fleet), testing::PrintToStringParamName());
 

@@ -19,6 +19,11 @@ namespace Trevant::Core {
 
 namespace {
 
+constexpr float firstTravel = 0.22f; // of the throttle, over which it opens from closed at speed
+// km/h of the motor wheels, from a crawl, where the throttle has no first travel, to where it has all of it
+constexpr float crawlingSpeed = 10;
+constexpr float rollingSpeed = 20;
+
 void SendRumble(InputsAccess& inputs) {
     const bool changed = !host::Approximately(inputs.gamepadLeftSideRumble, inputs.m_gamepadLeftSideRumble) ||
                          !host::Approximately(inputs.gamepadRightSideRumble, inputs.m_gamepadRightSideRumble);
@@ -96,6 +101,14 @@ void InputsAccess::StopRumble() {
 bool InputsAccess::AnyDrivingInputWasPressed(bool automaticTransmission) const {
     return FuelPedalWasPressed || (automaticTransmission && BrakePedalWasPressed) || GearShiftUpWasPressed ||
            GearShiftDownWasPressed || EngineStartSwitchWasPressed || NOS || LaunchControlSwitchWasPressed;
+}
+
+float InputsAccess::Opening(float throttle) const {
+    if (throttle <= 0)
+        return 0;
+    const float travel =
+        firstTravel * host::SmoothStep(0, 1, host::InverseLerp(crawlingSpeed, rollingSpeed, wheelsSpeed));
+    return travel > 0 ? host::SmoothStep(0, 1, throttle / travel) : 1;
 }
 
 std::string InputsAccess::ToString() const {

@@ -36,6 +36,12 @@ struct InputsAccess {
 
     /// Whether a driving input went down in this pass. The brake pedal is one where it also drives backwards.
     bool AnyDrivingInputWasPressed(bool automaticTransmission) const;
+    /// How open a throttle of this travel is, for what it asks of the engine and how much of a closed one's drag it
+    /// leaves: 0 closed, easing up to 1 over the first of the pedal's travel, and 1 from there on, so that a pedal
+    /// barely touched at speed is still nearly a closed one. The first travel narrows as the motor wheels slow, and is
+    /// gone at a crawl, where the throttle is as open as the pedal from its first touch on, and a light one moves the
+    /// vehicle off.
+    float Opening(float throttle) const;
     std::string ToString() const;
 
     // For an outside controller. The values take effect in the next `Update`, and hold until they are changed.

@@ -51,30 +51,33 @@ float LaunchTorque(const Vehicle& vehicle, float axleTorque) {
            Utility::Max(stats.currentGearRatio, 1.0f) / Utility::Clamp01(stats.currentGearRatio);
 }
 
-/// The drag of a closed throttle, as much of it as the clutch passes on. An open throttle already gets less torque than
-/// the curve for as little as it is open, so braking as well would hold a part throttle down to the speed where the
-/// pedal matches the power curve. And a slipping clutch still passes some drag: were it to pass none until it caught,
-/// a car let go at a crawl, below its gear's lowest speed, would roll on for as long as it is let.
+/// The drag of a closed throttle, as much of it as the clutch passes on, fading out as the throttle opens. An open
+/// throttle already gets less torque than the curve for as little as it is open, so braking as well would hold a part
+/// throttle down to the speed where the pedal matches the power curve; but a pedal barely touched at speed is still
+/// nearly a closed one, and a drag gone at its first touch would let the car run on as if let go in neutral. And a
+/// slipping clutch still passes some drag: were it to pass none until it caught, a car let go at a crawl, below its
+/// gear's lowest speed, would roll on for as long as it is let.
 float CoastingTorque(const Vehicle& vehicle, float axleTorque, float finalGearRatio) {
     const StatsAccess& stats = vehicle.stats;
     const InputsAccess& inputs = vehicle.inputs;
-    if (inputs.RawFuel > 0)
+    const float closed = 1 - inputs.Opening(inputs.RawFuel);
+    if (closed <= 0)
         return 0;
     const Base::VehicleEngineAccess& engine = vehicle.engineAccess;
-    const float overrun = Utility::Clamp01(stats.rawEnginePower / engine.power) * (1 - inputs.Clutch);
+    const float overrun = closed * Utility::Clamp01(stats.rawEnginePower / engine.power) * (1 - inputs.Clutch);
     return overrun * Utility::Max(engine.torque * finalGearRatio - axleTorque, 0.0f) * stats.currentGearRatio;
 }
 
-/// A motor has no drag of its own, but one with regenerative brakes turns generator on a closed pedal and brakes the
-/// wheels through the gear, as much as the clutch passes on. Without it a car let go at a crawl would roll on for as
-/// long as it is let. While the brakes are on, the anti-lock has the wheel in hand, and a drag beside the brakes would
-/// hold back what it lets go.
+/// A motor has no drag of its own, but one with regenerative brakes turns generator on a closed pedal, fading out as an
+/// engine's drag does, and brakes the wheels through the gear, as much as the clutch passes on. Without it a car let go
+/// at a crawl would roll on for as long as it is let. While the brakes are on, the anti-lock has the wheel in hand, and
+/// a drag beside the brakes would hold back what it lets go.
 float RegenerativeTorque(Vehicle& vehicle) {
     const InputsAccess& inputs = vehicle.inputs;
-    if (inputs.RawFuel > 0 || inputs.Brake > 0 || !vehicle.Behaviour()->UseRegenerativeBrakes())
+    if (inputs.Brake > 0 || !vehicle.Behaviour()->UseRegenerativeBrakes())
         return 0;
-    return regenerativeShare * vehicle.Behaviour()->Torque() * vehicle.Transmission()->FinalGearRatio() *
-           vehicle.stats.currentGearRatio * (1 - inputs.Clutch);
+    return (1 - inputs.Opening(inputs.RawFuel)) * regenerativeShare * vehicle.Behaviour()->Torque() *
+           vehicle.Transmission()->FinalGearRatio() * vehicle.stats.currentGearRatio * (1 - inputs.Clutch);
 }
 
 } // namespace
