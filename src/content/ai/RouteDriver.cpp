@@ -56,6 +56,11 @@ void RouteDriver::OnStart() {
 }
 
 void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
+    // Without a path there is no way ahead to look along, and the follower lets the vehicle go.
+    if (!HasUsablePath()) {
+        VehicleAIPathFollower::OnUpdate(inputs);
+        return;
+    }
     const host::RaycastHit obstacle = givesWay && inputs.Direction >= 0 ? BodyInTheWay() : host::RaycastHit{};
     if (!obstacle)
         waitingTime = 0;

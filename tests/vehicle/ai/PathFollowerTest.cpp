@@ -222,14 +222,23 @@ TEST_F(PathFollowerTest, ObeysZonesAndBrakingOverrulesNitrous) {
 TEST_F(PathFollowerTest, WithoutAUsablePathItWarnsOnceAndLetsGo) {
     const std::function<void()> faults[] = {[&] { host::DestroyNow(path->Owner()); }, [&] { path->ResetPath(); },
                                             [&] { path->Initialize(); }};
-    for (const auto& fault : faults) {
-        NewWorld();
-        Follow(200);
-        RunFrames(5);
-        fault();
-        RunFrames(5);
-        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has an invalid path, therefore it has been disabled!")));
-        EXPECT_EQ(car->ActiveAIBehaviourIndex(), -1);
+    // A driver that gives way looks along its path for bodies in the way.
+    for (const bool givesWay : {false, true}) {
+        for (const auto& fault : faults) {
+            NewWorld();
+            Follow(200);
+            driver->givesWay = givesWay;
+            RunFrames(5);
+            fault();
+            RunFrames(5);
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has an invalid path, therefore it has been disabled!")))
+                << givesWay;
+            EXPECT_EQ(car->ActiveAIBehaviourIndex(), -1);
+            // One that still runs once it is no longer active does nothing.
+            driver->updateMethod = UpdateMethod::Always;
+            RunFrames(5);
+            EXPECT_THAT(TakeWarnings(), ElementsAre()) << givesWay;
+        }
     }
 }
 
