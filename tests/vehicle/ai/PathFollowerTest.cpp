@@ -283,7 +283,7 @@ TEST_F(PathFollowerTest, APatrolQueuesBehindAStandingCarAndDrivesOnAfterIt) {
     EXPECT_GT(Speed(), 35);
 }
 
-TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongAndGoesRoundIt) {
+TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongGoesRoundItAndWaitsAgainWhereItStandsNext) {
     Follow(300, 45);
     driver->givesWay = true;
     driver->queuePatience = 5;
@@ -296,6 +296,17 @@ TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongAndGoesRoundIt
     const double passed = RunUntil([&] { return car->WorldBounds().Min().z > ahead->WorldBounds().Max().z; }, 20);
     EXPECT_LT(passed, 20);
     EXPECT_NEAR(ahead->Transform().Position().z, 60, 0.1f) << "untouched";
+
+    // Once it has moved on, and stands in the way again, it is waited for anew.
+    const Vector3 further{0, ahead->Transform().Position().y, 110};
+    ahead->Transform().SetPosition(further);
+    const double requeued = RunUntil([&] { return car->Transform().Position().z > 80 && Speed() < 0.5f; }, 12);
+    ASSERT_LT(requeued, 12);
+    RunSeconds(3);
+    EXPECT_NEAR(Speed(), 0, 0.5f) << "it waits again";
+    EXPECT_LT(car->WorldBounds().Max().z, ahead->WorldBounds().Min().z);
+    EXPECT_LT(RunUntil([&] { return car->WorldBounds().Min().z > ahead->WorldBounds().Max().z; }, 20), 20);
+    EXPECT_NEAR(ahead->Transform().Position().z, further.z, 0.1f) << "untouched";
 }
 
 TEST_F(PathFollowerTest, APatrolWaitsAtTheStopLineOfARedSignalWhenItIsToldTo) {
