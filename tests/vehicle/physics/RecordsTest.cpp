@@ -100,6 +100,46 @@ TEST_F(RecordsTest, TheSteeringStickLightsNoLamp) {
     EXPECT_TRUE(car->Stats().isInteriorLightsOn);
 }
 
+// Up on the d-pad works the headlamps and the high beam. By day two quick presses switch the headlamps on and off
+// again, and leave no high beam on without them; at night, when the headlamps are lit anyway, they keep the high beam
+// on.
+TEST_F(RecordsTest, TwoPressesOfUpOnTheDpadSwitchTheHeadlampsByDayAndKeepTheHighBeamOnAtNight) {
+    using host::GamepadControl;
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const StatsAccess& stats = Spawn().Stats();
+    const auto doublePress = [&] {
+        for (int press = 0; press < 2; ++press) {
+            pad.Feed(GamepadControl::DpadUp, 1);
+            RunFrames(1);
+            pad.Feed(GamepadControl::DpadUp, 0);
+            RunFrames(1);
+        }
+        RunSeconds(1);
+    };
+    struct Case {
+        bool night;
+        bool headlamps; // switched on before
+        bool highBeam;  // on after the two presses
+    };
+    for (const auto [night, headlamps, highBeam] :
+         {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}, Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << (night ? "night" : "day") << ", headlamps " << headlamps);
+        Trevant::Toolkit::Manager()->nightMode = night;
+        if (stats.isHighBeamHeadlightsOn) {
+            pad.Feed(GamepadControl::DpadUp, 1);
+            RunFrames(1);
+            pad.Feed(GamepadControl::DpadUp, 0);
+            RunSeconds(1);
+        }
+        if (stats.isLightsOn != headlamps)
+            Tap(Key::L);
+        ASSERT_FALSE(stats.isHighBeamHeadlightsOn);
+        doublePress();
+        EXPECT_EQ(stats.isLightsOn, headlamps);
+        EXPECT_EQ(stats.isHighBeamHeadlightsOn, highBeam);
+    }
+}
+
 // A vehicle that nobody drives stands on its handbrake once it has come to rest, so that a knock at 60 km/h moves it a
 // few metres rather than down the road. One left at speed rolls out before it does, and the player or an AI driver
 // that takes a parked one moves off as from a car that never stood.
