@@ -73,7 +73,8 @@ void AddInputs() {
     // with them.
     AddButton("Switch Light", {Key::L, DpadUp});
     AddButton("Switch High Beam Light", {Key::K, DpadUp});
-    // Start's two other switches work only after a stall and at a standstill.
+    // Start's two other switches work only after a stall and at a standstill, and act at a tap of it; held, it switches
+    // the cabin light alone.
     AddButton("Switch Interior Light", {Key::I, StartButton});
     AddButton("Switch Left Side Signal Light", {Key::Z, DpadLeft});
     AddButton("Switch Right Side Signal Light", {Key::X, DpadRight});

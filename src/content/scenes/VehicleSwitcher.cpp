@@ -34,7 +34,7 @@ host::Ref<host::Label> AddKeyList() {
                          "Nitrous, or unhitch: south button\r\n"
                          "Change camera: north button\r\n"
                          "Back on the wheels: select\r\n"
-                         "Engine, launch control, cabin light: start\r\n"
+                         "Engine, launch control: start; cabin light: hold it\r\n"
                          "Lights by day, high beam held or twice: d-pad up\r\n"
                          "Indicators: d-pad left & right\r\n"
                          "Hazard lights: d-pad down\r\n";
