@@ -119,11 +119,16 @@ void Session::TakeScreenshot(const std::filesystem::path& file) {
 }
 
 void Session::Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes) {
+    // The open of a pipe waits for a reader, and gives way to the signal that ends the run, which goes without this
+    // one. A signal that came before, while the frame was drawn, has been taken already, and would leave the open
+    // waiting for ever.
+    std::error_code unknown;
+    if (Interruption::Signal() != 0 && std::filesystem::is_fifo(file, unknown))
+        return;
     Writing(kind, file, [&] {
         try {
             drafts.emplace_back(kind, file);
         } catch (const std::system_error& error) {
-            // A pipe that nobody reads gave way to the signal that ends the run, which goes without this one.
             if (error.code() == std::errc::interrupted && Interruption::Signal() != 0)
                 return;
             throw;
