@@ -7,13 +7,11 @@
 # app/WindowTest. The software renderer runs code that it generates for the processor, which the emulator translates
 # once more, so that their pictures judge the emulator as much as the game: the multisampled one crashes inside that
 # code. The window tests drive an X server in real time, which an emulated program keeps up with only on an idle
-# machine. The headless runs of every scene's script, which draw their last frame, are kept. Left out too is the run
-# that waits in the open of a pipe that nobody reads: under the emulator the signal that should end it there does not,
-# and it waits until the test gives up on it.
+# machine. The headless runs of every scene's script, which draw their last frame, are kept.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
-left_out='^(platform/(SceneRendererTest|InterfaceRendererTest)\.|app/WindowTest\.|app/OutputFilesTest\.SignalEndsARunThatWaitsForAPipeToBeRead$)'
+left_out='^(platform/(SceneRendererTest|InterfaceRendererTest)\.|app/WindowTest\.)'
 
 install_missing() {
     scripts/install.sh game tests
@@ -65,7 +63,7 @@ toolchain=()
 cmake -S . -B build/arm64 -G Ninja "${toolchain[@]}" --log-level=WARNING \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DVELMO_TESTS=ON ${CI:+-DVELMO_WERROR=ON}
 cmake --build build/arm64 ${VELMO_JOBS:+--parallel "$VELMO_JOBS"}
-echo "Left out under emulation: the drawing and window tests and the signal at a pipe, $left_out"
+echo "Left out under emulation: the drawing and window tests, $left_out"
 # The slowest test takes under a minute under emulation, so one that takes minutes has hung.
 ctest --test-dir build/arm64 --parallel "${VELMO_JOBS:-$(nproc)}" --timeout 300 --output-on-failure \
     --no-tests=error --exclude-regex "$left_out" "$@"

@@ -2,7 +2,6 @@
 
 #include "app/Interruption.h"
 
-#include "host/audio/Wav.h"
 #include "host/graphics/ImageEncoding.h"
 #include "host/graphics/Screen.h"
 #include "host/math/Random.h"
@@ -40,8 +39,7 @@ Session::Session(Options chosen, InputScript script) : options(std::move(chosen)
     OpenSound();
     if (sound && !options.recordAudio.empty())
         Writing("recording", options.recordAudio, [&] {
-            recording = &drafts.emplace_back("recording", options.recordAudio, true).file;
-            *recording << host::EncodeWavHeader(sound->Recording(), 0);
+            recording.emplace(drafts.emplace_back("recording", options.recordAudio, true).file, sound->Recording());
         });
     if (!options.telemetry.empty())
         Writing("telemetry", options.telemetry, [&] { telemetry.emplace(options.telemetry); });
@@ -55,10 +53,7 @@ void Session::Play(const content::Scene& scene) {
     while (!IsOver());
 
     if (recording)
-        Writing("recording", options.recordAudio, [&] {
-            recording->Revise(0, host::EncodeWavHeader(sound->Recording(), recordedFrames));
-            recording->Finish();
-        });
+        Writing("recording", options.recordAudio, [&] { recording->Finish(); });
     if (!options.screenshot.empty())
         TakeScreenshot(options.screenshot);
 }
@@ -102,21 +97,14 @@ void Session::RunFrame() {
     host::Overlay::RunPass();
     if (sound)
         sound->Update();
+    // The sound keeps no more of what the frame added to it than the draft does.
     if (recording)
-        WriteRecording();
+        recording->Write(sound->TakeRecording());
 
     while (const std::optional<std::filesystem::path> file = player.TakeDueScreenshot())
         TakeScreenshot(*file);
     if (window)
         window->Present(renderer->Draw());
-}
-
-/// Hands the draft what the frame added to the sound, which keeps no more of it.
-void Session::WriteRecording() {
-    const host::Waveform part = sound->TakeRecording();
-    recording->write(reinterpret_cast<const char*>(part.samples.data()),
-                     static_cast<std::streamsize>(part.samples.size() * sizeof part.samples[0]));
-    recordedFrames += part.FrameCount();
 }
 
 bool Session::IsOver() const {
@@ -131,11 +119,16 @@ void Session::TakeScreenshot(const std::filesystem::path& file) {
 }
 
 void Session::Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes) {
+    // The open of a pipe waits for a reader, and gives way to the signal that ends the run, which goes without this
+    // one. A signal that came before, while the frame was drawn, has been taken already, and would leave the open
+    // waiting for ever.
+    std::error_code unknown;
+    if (Interruption::Signal() != 0 && std::filesystem::is_fifo(file, unknown))
+        return;
     Writing(kind, file, [&] {
         try {
             drafts.emplace_back(kind, file);
         } catch (const std::system_error& error) {
-            // A pipe that nobody reads gave way to the signal that ends the run, which goes without this one.
             if (error.code() == std::errc::interrupted && Interruption::Signal() != 0)
                 return;
             throw;

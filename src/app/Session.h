@@ -2,6 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "app/Options.h"
+#include "app/Recording.h"
 #include "app/ScriptPlayer.h"
 #include "app/Telemetry.h"
 
@@ -36,7 +37,6 @@ private:
     void OpenPicture();
     void OpenSound();
     void RunFrame();
-    void WriteRecording();
     bool IsOver() const;
     void TakeScreenshot(const std::filesystem::path& file);
     void Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes);
@@ -52,8 +52,7 @@ private:
     // Each of these needs those above it.
     Options options;
     std::list<Draft> drafts;
-    host::DraftFile* recording = nullptr; // one of the drafts, written as the sound is rendered
-    std::size_t recordedFrames = 0;       // written to it so far
+    std::optional<Recording> recording; // into one of the drafts
     host::World world;
     ScriptPlayer player;
     std::optional<platform::Window> window;

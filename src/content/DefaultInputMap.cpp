@@ -68,11 +68,13 @@ void AddInputs() {
 
     // The stick that steers works no lamp, as any angle of it would flick one as it turns. Up on the d-pad works both
     // the lamps and the high beam: at night the lamps are lit whatever their switch says, so a press there shows only
-    // the high beam, which flashes while held and stays on after two presses; by day the lamps go on and off, and the
-    // flash of a press hardly shows.
+    // the high beam, which flashes while held and stays on after two presses; by day the lamps go on and off, the
+    // flash of a press hardly shows, and two presses, which leave the lamps as they were, leave the high beam on only
+    // with them.
     AddButton("Switch Light", {Key::L, DpadUp});
     AddButton("Switch High Beam Light", {Key::K, DpadUp});
-    // Start's two other switches work only after a stall and at a standstill.
+    // Start's two other switches work only after a stall and at a standstill, and act at a tap of it; held, it switches
+    // the cabin light alone.
     AddButton("Switch Interior Light", {Key::I, StartButton});
     AddButton("Switch Left Side Signal Light", {Key::Z, DpadLeft});
     AddButton("Switch Right Side Signal Light", {Key::X, DpadRight});

@@ -238,28 +238,39 @@ TEST_F(OutputFilesTest, InterruptedRunEndsWithItsOutputsWhole) {
     EXPECT_THAT(ReadFile(PathOf("last.png")), StartsWith("\x89PNG"));
 }
 
-// A pipe that nobody reads holds the run in its open, as it would any writer, until a signal ends it there.
+// A pipe that nobody reads holds the run in its open, as it would any writer, until a signal ends it there. A signal
+// that comes before, in the frame that opens the pipe, ends it as well.
 TEST_F(OutputFilesTest, SignalEndsARunThatWaitsForAPipeToBeRead) {
     const std::string pipe = PathOf("pipe.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const std::string started = PathOf("started");
-    // The frame of the screenshot, at 0.1 s: a slow machine may take longer than the wait below to get there.
-    onFrame = [&] {
-        if (host::Time::FrameCount() == 6)
-            host::WriteFile(started, "");
-    };
     const std::string script = folder.Write("script.txt", "0.1 screenshot " + pipe);
-    const int status = RunInChild(
-        {"--headless", "--size", "8x8", "--seconds", "100000", "--inputs", script, "--telemetry", PathOf("run.csv")},
-        [&](pid_t child) {
-            ASSERT_TRUE(AwaitFile(started));
-            // Well past the screenshot, whose open then waits.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            kill(child, SIGINT);
-        });
-    EXPECT_EQ(status, 130);
-    // The rest of the outputs are written as at any other signal.
-    EXPECT_THAT(ReadFile(PathOf("run.csv")), StartsWith("time,"));
+    const std::string started = PathOf("started");
+    for (const bool inTheOpen : {true, false}) {
+        SCOPED_TRACE(inTheOpen ? "in the open" : "before it");
+        fs::remove(started);
+        fs::remove(PathOf("run.csv"));
+        // The frame of the screenshot, at 0.1 s: a slow machine may take longer than the wait below to get there.
+        onFrame = [&] {
+            if (host::Time::FrameCount() != 6)
+                return;
+            host::WriteFile(started, "");
+            if (!inTheOpen)
+                kill(getpid(), SIGINT);
+        };
+        const int status = RunInChild({"--headless", "--size", "8x8", "--seconds", "100000", "--inputs", script,
+                                       "--telemetry", PathOf("run.csv")},
+                                      [&](pid_t child) {
+                                          ASSERT_TRUE(AwaitFile(started));
+                                          if (!inTheOpen)
+                                              return;
+                                          // Well past the screenshot, whose open then waits.
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                                          kill(child, SIGINT);
+                                      });
+        EXPECT_EQ(status, 130);
+        // The rest of the outputs are written as at any other signal.
+        EXPECT_THAT(ReadFile(PathOf("run.csv")), StartsWith("time,"));
+    }
 }
 
 TEST_F(OutputFilesTest, NameThatTheFolderTakesIsWrittenAndALongerOneRefusedBeforeTheRun) {

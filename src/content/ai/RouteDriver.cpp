@@ -37,6 +37,7 @@ constexpr float backingRoom = 20;     // m; farther than a driver backs away fro
 constexpr float lookingAside = 8;     // m ahead of the nose, where the driver aims while alongside
 constexpr float longestChord = 20;    // m of the way ahead that one ray follows
 constexpr float chordTurn = 10;       // degrees of a bend that one ray follows
+constexpr float movedOn = 1;          // m from where a body stood when it was given up, to be waited for anew
 
 /// From the bumper, for closing in at a speed whose square this is, m.
 float StoppingGap(float closingSquared) {
@@ -56,6 +57,11 @@ void RouteDriver::OnStart() {
 }
 
 void RouteDriver::OnUpdate(Trevant::Core::InputsAccess& inputs) {
+    // Without a path there is no way ahead to look along, and the follower lets the vehicle go.
+    if (!HasUsablePath()) {
+        VehicleAIPathFollower::OnUpdate(inputs);
+        return;
+    }
     const host::RaycastHit obstacle = givesWay && inputs.Direction >= 0 ? BodyInTheWay() : host::RaycastHit{};
     if (!obstacle)
         waitingTime = 0;
@@ -88,19 +94,26 @@ bool RouteDriver::MustWait(const host::RaycastHit& obstacle) {
     }
     waitingTime += Utility::DeltaTime();
     // Only a body that stands is gone round; one that moves is followed. One that this driver has given up waiting for
-    // before, and that still stands, is not waited for again after it has gone round another, such as a car queued
-    // beside it.
+    // before, and that still stands where it stood, is not waited for again after it has gone round another, such as a
+    // car queued beside it; one that has moved on since, and stands in the way again, is waited for anew.
     const bool isQueue = Angle(obstacle.transform->Forward(), Transform().Forward()) < sameWayAngle;
-    const bool isWaitedOut = std::ranges::find(waitedOut, obstacle.transform) != waitedOut.end();
+    const bool isWaitedOut = IsWaitedOut(obstacle);
     if (!IsStanding(obstacle) || (!isWaitedOut && waitingTime < (isQueue ? queuePatience : standoffPatience)))
         return true;
     if (!isWaitedOut) {
-        std::shift_right(waitedOut.begin(), waitedOut.end(), 1);
-        waitedOut.front() = obstacle.transform;
+        const auto last = std::ranges::find(waitedOut, obstacle.transform, &WaitedOut::body);
+        std::shift_right(waitedOut.begin(), last == waitedOut.end() ? last : last + 1, 1);
+        waitedOut.front() = {obstacle.transform, obstacle.transform->Position()};
     }
     given = obstacle;
     givenReach = Utility::Max(Reach(), backingRoom);
     return false;
+}
+
+bool RouteDriver::IsWaitedOut(const host::RaycastHit& obstacle) const {
+    return std::ranges::any_of(waitedOut, [&](const WaitedOut& waited) {
+        return waited.body == obstacle.transform && Distance(waited.place, obstacle.transform->Position()) < movedOn;
+    });
 }
 
 bool RouteDriver::HasGoneBy(const host::RaycastHit& obstacle) {

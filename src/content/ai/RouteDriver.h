@@ -52,11 +52,19 @@ private:
     /// is still ahead.
     void SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs);
 
+    /// A body that this driver has given up waiting for, and where it stood then.
+    struct WaitedOut {
+        host::Ref<host::Transform> body;
+        host::Vector3 place;
+    };
+    /// That it is one of those, and still stands where it did.
+    bool IsWaitedOut(const host::RaycastHit& obstacle) const;
+
     float waitingTime = 0;                // s that the body in the way has stood there
     host::Ref<host::Transform> waitedFor; // that body; another in its place is waited for anew
     host::RaycastHit given;               // the body that this driver has stopped waiting for, and goes round
-    std::array<host::Ref<host::Transform>, 2> waitedOut; // the last bodies given, the latest first
-    float givenReach = 0;                                // m ahead, beyond which it no longer counts
+    std::array<WaitedOut, 2> waitedOut;   // the last bodies given, the latest first
+    float givenReach = 0;                 // m ahead, beyond which it no longer counts
 };
 
 } // namespace content

@@ -337,7 +337,7 @@ void AddKeyHelp(const host::Canvas& canvas) {
     const Hint padButtons[] = {
         {"North", "camera"},
         {"Select", "reset"},
-        {"Start", "launch control, cabin light"},
+        {"Start", "launch control, held cabin light"},
         {"L3", "next car, held night"},
         {"R3", "ramp, held siren"},
     };

@@ -19,7 +19,7 @@ namespace {
 /// clear of the buttons down the left edge.
 host::Ref<host::Label> AddKeyList() {
     const auto canvas = host::NewCanvas("KeyHelp", canvasSize);
-    const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topRight, {-22, -20}, host::Vector2{360, 300}},
+    const auto label = host::NewLabel("Keys", *canvas, {host::Anchor::topRight, {-22, -20}, host::Vector2{410, 320}},
                                       "", 17, host::Anchor::topLeft);
     label->SetBackdropColor(host::Color::black.WithAlpha(0.55f));
     const auto hints = canvas->Owner().AddComponent<DeviceHints>();
@@ -34,7 +34,8 @@ host::Ref<host::Label> AddKeyList() {
                          "Nitrous, or unhitch: south button\r\n"
                          "Change camera: north button\r\n"
                          "Back on the wheels: select\r\n"
-                         "Engine, launch control, cabin light: start\r\n"
+                         "Engine, launch control: start\r\n"
+                         "Cabin light: hold start\r\n"
                          "Lights by day, high beam held or twice: d-pad up\r\n"
                          "Indicators: d-pad left & right\r\n"
                          "Hazard lights: d-pad down\r\n";

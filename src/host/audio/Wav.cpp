@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace host {
 
@@ -23,6 +25,9 @@ struct FormatChunk {
 constexpr std::uint16_t pcm = 1;
 constexpr std::uint16_t sampleSize = sizeof(std::int16_t);
 constexpr std::size_t chunkHeaderSize = 8;
+/// What the size of the whole file counts besides the samples: its type, and the format chunk and the data chunk's
+/// header.
+constexpr std::size_t headerSize = 4 + chunkHeaderSize + sizeof(FormatChunk) + chunkHeaderSize;
 
 void AppendChunkHeader(std::string& file, std::string_view id, std::size_t size) {
     const auto length = static_cast<std::uint32_t>(size);
@@ -44,7 +49,15 @@ std::string_view FindChunk(std::string_view chunks, std::string_view id) {
 
 } // namespace
 
+std::size_t WavFrameLimit(const Waveform& format) {
+    return (std::numeric_limits<std::uint32_t>::max() - headerSize) /
+           (static_cast<std::size_t>(format.channels) * sampleSize);
+}
+
 std::string EncodeWavHeader(const Waveform& format, std::size_t frameCount) {
+    // Sizes past 32 bits would wrap round, and give a file that ends long before its sound.
+    if (frameCount > WavFrameLimit(format))
+        throw std::length_error("a WAV file holds no more than " + std::to_string(WavFrameLimit(format)) + " frames");
     const auto channels = static_cast<std::uint16_t>(format.channels);
     const auto rate = static_cast<std::uint32_t>(format.sampleRate);
     const auto frameSize = static_cast<std::uint16_t>(channels * sampleSize);
@@ -52,7 +65,7 @@ std::string EncodeWavHeader(const Waveform& format, std::size_t frameCount) {
     const std::size_t dataSize = frameCount * frameSize;
 
     std::string header;
-    AppendChunkHeader(header, "RIFF", 4 + chunkHeaderSize + sizeof chunk + chunkHeaderSize + dataSize);
+    AppendChunkHeader(header, "RIFF", headerSize + dataSize);
     header.append("WAVE");
     AppendChunkHeader(header, "fmt ", sizeof chunk);
     header.append(reinterpret_cast<const char*>(&chunk), sizeof chunk);

@@ -79,10 +79,11 @@ protected:
 
     float vehicleTopVelocity = 0; // the most that it asks for, m/s
 
+    bool HasUsablePath() const;
+
 private:
     using AIZones = Base::ZoneList<VehicleAIZone>;
 
-    bool HasUsablePath() const;
     bool IsClose(const SpacedPathPoint& point, float lookAhead) const;
     bool StepAlongPath(int& index) const;
     AIZones* ListFor(const host::Ref<VehicleAIZone>& zone);

@@ -222,14 +222,23 @@ TEST_F(PathFollowerTest, ObeysZonesAndBrakingOverrulesNitrous) {
 TEST_F(PathFollowerTest, WithoutAUsablePathItWarnsOnceAndLetsGo) {
     const std::function<void()> faults[] = {[&] { host::DestroyNow(path->Owner()); }, [&] { path->ResetPath(); },
                                             [&] { path->Initialize(); }};
-    for (const auto& fault : faults) {
-        NewWorld();
-        Follow(200);
-        RunFrames(5);
-        fault();
-        RunFrames(5);
-        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has an invalid path, therefore it has been disabled!")));
-        EXPECT_EQ(car->ActiveAIBehaviourIndex(), -1);
+    // A driver that gives way looks along its path for bodies in the way.
+    for (const bool givesWay : {false, true}) {
+        for (const auto& fault : faults) {
+            NewWorld();
+            Follow(200);
+            driver->givesWay = givesWay;
+            RunFrames(5);
+            fault();
+            RunFrames(5);
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has an invalid path, therefore it has been disabled!")))
+                << givesWay;
+            EXPECT_EQ(car->ActiveAIBehaviourIndex(), -1);
+            // One that still runs once it is no longer active does nothing.
+            driver->updateMethod = UpdateMethod::Always;
+            RunFrames(5);
+            EXPECT_THAT(TakeWarnings(), ElementsAre()) << givesWay;
+        }
     }
 }
 
@@ -274,7 +283,7 @@ TEST_F(PathFollowerTest, APatrolQueuesBehindAStandingCarAndDrivesOnAfterIt) {
     EXPECT_GT(Speed(), 35);
 }
 
-TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongAndGoesRoundIt) {
+TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongGoesRoundItAndWaitsAgainWhereItStandsNext) {
     Follow(300, 45);
     driver->givesWay = true;
     driver->queuePatience = 5;
@@ -287,6 +296,17 @@ TEST_F(PathFollowerTest, APatrolBacksAwayFromACarThatStandsTooLongAndGoesRoundIt
     const double passed = RunUntil([&] { return car->WorldBounds().Min().z > ahead->WorldBounds().Max().z; }, 20);
     EXPECT_LT(passed, 20);
     EXPECT_NEAR(ahead->Transform().Position().z, 60, 0.1f) << "untouched";
+
+    // Once it has moved on, and stands in the way again, it is waited for anew.
+    const Vector3 further{0, ahead->Transform().Position().y, 110};
+    ahead->Transform().SetPosition(further);
+    const double requeued = RunUntil([&] { return car->Transform().Position().z > 80 && Speed() < 0.5f; }, 12);
+    ASSERT_LT(requeued, 12);
+    RunSeconds(3);
+    EXPECT_NEAR(Speed(), 0, 0.5f) << "it waits again";
+    EXPECT_LT(car->WorldBounds().Max().z, ahead->WorldBounds().Min().z);
+    EXPECT_LT(RunUntil([&] { return car->WorldBounds().Min().z > ahead->WorldBounds().Max().z; }, 20), 20);
+    EXPECT_NEAR(ahead->Transform().Position().z, further.z, 0.1f) << "untouched";
 }
 
 TEST_F(PathFollowerTest, APatrolWaitsAtTheStopLineOfARedSignalWhenItIsToldTo) {

@@ -95,9 +95,100 @@ TEST_F(RecordsTest, TheSteeringStickLightsNoLamp) {
     EXPECT_TRUE(car->Stats().isHighBeamHeadlightsOn);
     pad.Feed(GamepadControl::DpadUp, 0);
     pad.Feed(GamepadControl::StartButton, 1);
-    RunFrames(3);
+    RunSeconds(1);
     EXPECT_FALSE(car->Stats().isHighBeamHeadlightsOn);
     EXPECT_TRUE(car->Stats().isInteriorLightsOn);
+}
+
+// Start on a pad works the engine's switch, launch control and the cabin light. A tap readies launch control at a
+// standstill, or starts an engine that has stalled, and leaves the cabin light alone; held, it switches the cabin
+// light alone. The keys of the three stay apart, and act as they go down.
+TEST_F(RecordsTest, StartOnAPadReadiesLaunchControlAtATapAndSwitchesTheCabinLightWhenHeld) {
+    using host::GamepadControl;
+    host::Gamepad* pad = &host::Devices::Current().AddGamepad("Pad");
+    const auto press = [&](double seconds) {
+        pad->Feed(GamepadControl::StartButton, 1);
+        RunSeconds(seconds);
+        pad->Feed(GamepadControl::StartButton, 0);
+        RunFrames(2);
+    };
+    const StatsAccess* stats = &Spawn().Stats();
+    StartEngine();
+    struct Step {
+        double seconds; // that start is held
+        bool launchControl;
+        bool cabinLight;
+    };
+    for (const auto [seconds, launchControl, cabinLight] :
+         {Step{0.1, true, false}, Step{1, true, true}, Step{0.1, false, true}, Step{1, false, false}}) {
+        press(seconds);
+        EXPECT_EQ(stats->isLaunchControlActive, launchControl) << seconds << " s";
+        EXPECT_EQ(stats->isInteriorLightsOn, cabinLight) << seconds << " s";
+    }
+    Press(Key::G);
+    RunFrames(1);
+    EXPECT_TRUE(stats->isLaunchControlActive);
+    Press(Key::I);
+    RunFrames(1);
+    EXPECT_TRUE(stats->isInteriorLightsOn);
+    EXPECT_TRUE(stats->isLaunchControlActive);
+
+    NewWorld();
+    pad = &host::Devices::Current().AddGamepad("Pad");
+    Settings().useEngineStalling = true;
+    Settings().transmissionType = Trevant::TransmissionType::Manual;
+    Tuning().transmission.SetGearbox(GearboxType::Manual);
+    stats = &Spawn().Stats();
+    StartEngine();
+    Tap(Key::E);
+    RunSeconds(1);
+    ASSERT_TRUE(stats->isEngineStall);
+    press(1);
+    EXPECT_TRUE(stats->isInteriorLightsOn);
+    EXPECT_FALSE(stats->isEngineStarting);
+    press(0.1);
+    EXPECT_TRUE(stats->isEngineStarting);
+    EXPECT_TRUE(stats->isInteriorLightsOn);
+}
+
+// Up on the d-pad works the headlamps and the high beam. By day two quick presses switch the headlamps on and off
+// again, and leave no high beam on without them; at night, when the headlamps are lit anyway, they keep the high beam
+// on.
+TEST_F(RecordsTest, TwoPressesOfUpOnTheDpadSwitchTheHeadlampsByDayAndKeepTheHighBeamOnAtNight) {
+    using host::GamepadControl;
+    host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+    const StatsAccess& stats = Spawn().Stats();
+    const auto doublePress = [&] {
+        for (int press = 0; press < 2; ++press) {
+            pad.Feed(GamepadControl::DpadUp, 1);
+            RunFrames(1);
+            pad.Feed(GamepadControl::DpadUp, 0);
+            RunFrames(1);
+        }
+        RunSeconds(1);
+    };
+    struct Case {
+        bool night;
+        bool headlamps; // switched on before
+        bool highBeam;  // on after the two presses
+    };
+    for (const auto [night, headlamps, highBeam] :
+         {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}, Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << (night ? "night" : "day") << ", headlamps " << headlamps);
+        Trevant::Toolkit::Manager()->nightMode = night;
+        if (stats.isHighBeamHeadlightsOn) {
+            pad.Feed(GamepadControl::DpadUp, 1);
+            RunFrames(1);
+            pad.Feed(GamepadControl::DpadUp, 0);
+            RunSeconds(1);
+        }
+        if (stats.isLightsOn != headlamps)
+            Tap(Key::L);
+        ASSERT_FALSE(stats.isHighBeamHeadlightsOn);
+        doublePress();
+        EXPECT_EQ(stats.isLightsOn, headlamps);
+        EXPECT_EQ(stats.isHighBeamHeadlightsOn, highBeam);
+    }
 }
 
 // A vehicle that nobody drives stands on its handbrake once it has come to rest, so that a knock at 60 km/h moves it a

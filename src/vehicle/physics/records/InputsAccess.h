@@ -30,6 +30,8 @@ struct InputsAccess {
     /// Lets go of the handbrake that a vehicle nobody drove stood on, for the driver who takes it.
     void LeaveParked();
     void UpdateInputsManager(Vehicle& vehicle);
+    /// Tells a tap of a pad button that works more than one switch from a hold.
+    void ReadSharedPadButton(const Vehicle& vehicle, int gamepad);
     void UpdateLegacyInputs(Vehicle& vehicle);
     /// Takes the place of what the devices gave, while a control of the touch layout is in use.
     void UpdateMobileInputs(Vehicle& vehicle);
@@ -141,6 +143,7 @@ struct InputsAccess {
 
     bool wasPlayerDriven = false; // the raw values came from the player's devices, and go when the player does
     bool isParked = false;        // nobody drives it, and it has come to rest: it stands on its handbrake
+    bool padButtonHeld = false;   // the shared pad button has been held for as long as a hold takes
 };
 
 /// Whether the engine's switch does anything for this vehicle now: an engine that always runs has no use for it until

@@ -6,6 +6,8 @@
 #include "vehicle/hud/VehicleUIController.h"
 #include "vehicle/physics/Vehicle.h"
 
+#include "inputs/Input.h"
+#include "inputs/InputAxis.h"
 #include "inputs/InputsManager.h"
 
 namespace Trevant::Core {
@@ -23,6 +25,11 @@ struct UntouchedControls {
 };
 
 constexpr float parkingSpeed = 1; // km/h
+constexpr int keyboardOnly = -1;  // a gamepad that is not there, so that a query asks the keyboard alone
+
+::Utilities::Inputs::GamepadBinding PadButton(std::string_view name) {
+    return InputsManager::GetInput(name)->Main()->GamepadPositive();
+}
 
 template <class Controls>
 void Read(const Controls& controls, const Vehicle& vehicle, InputsAccess& inputs) {
@@ -115,12 +122,45 @@ void InputsAccess::LeaveParked() {
 void InputsAccess::UpdateInputsManager(Vehicle& vehicle) {
     const int gamepad = Toolkit::Manager()->PlayerGamepadIndex();
     Read(MappedControls{gamepad}, vehicle, *this);
+    ReadSharedPadButton(vehicle, gamepad);
     HighBeamLightSwitchWasDoublePressed =
         InputsManager::InputDoublePress(Toolkit::Settings()->highBeamLightSwitchInput, gamepad);
 
     usingGamepadInput = InputsManager::LastDefaultInputSource() == ::Utilities::Inputs::InputSource::Gamepad;
     if (usingGamepadInput)
         usingMobileInput = false;
+}
+
+void InputsAccess::ReadSharedPadButton(const Vehicle& vehicle, int gamepad) {
+    // A pad has fewer buttons than there are switches, and one may work the engine's switch, launch control and the
+    // cabin light. The first two never act at once, as one works only on an engine that has stalled and the other only
+    // on one that runs, but the cabin light would go with either. So where it shares its pad button with them, the
+    // light switches once the button is held, and the others at a tap, as the button comes up before then. Their keys,
+    // one for each, act as they go down.
+    using ::Utilities::Inputs::GamepadBinding;
+    using Query = ::Utilities::Inputs::Query<bool>;
+    const PlayerInputOptions& names = *Toolkit::Settings();
+    const std::string_view light = names.interiorLightSwitchInput;
+    const GamepadBinding button = PadButton(light);
+    const bool engineShares = button != GamepadBinding::None && PadButton(names.engineStartSwitchInput) == button;
+    const bool launchShares = button != GamepadBinding::None && PadButton(names.launchControlSwitchInput) == button;
+    if (!engineShares && !launchShares)
+        return;
+
+    // The pad's part of an answer is what is left without the keyboard's.
+    const auto pad = [&](const Query& query) { return query(light, gamepad) && !query(light, keyboardOnly); };
+    if (pad(InputsManager::InputDown))
+        padButtonHeld = false;
+    const bool held = pad(InputsManager::InputHold) && !std::exchange(padButtonHeld, true);
+    const bool tapped = pad(InputsManager::InputUp) && !std::exchange(padButtonHeld, false);
+
+    InteriorLightSwitchWasPressed = InputsManager::InputDown(light, keyboardOnly) || held;
+    if (engineShares)
+        EngineStartSwitchWasPressed = StartSwitchWorks(vehicle) &&
+                                      (InputsManager::InputDown(names.engineStartSwitchInput, keyboardOnly) || tapped);
+    if (launchShares)
+        LaunchControlSwitchWasPressed =
+            InputsManager::InputDown(names.launchControlSwitchInput, keyboardOnly) || tapped;
 }
 
 void InputsAccess::UpdateLegacyInputs(Vehicle& vehicle) {
