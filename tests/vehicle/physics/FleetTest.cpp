@@ -369,12 +369,17 @@ TEST_P(FleetTest, SlowsOnAPedalBarelyTouchedNearlyAsOnAClosedOne) {
 
 // From rest on the flat a light pedal moves the car off, the electric saloon's too: what drags on a closed pedal at
 // speed, an engine's or a motor's regenerative braking, holds back no wheels that stand or crawl under an open one.
+// Held, it pulls on past town-crawling speeds, rather than meet that drag again as the car gets going.
 TEST_P(FleetTest, MovesOffOnALightPedal) {
+    constexpr float crawling = 19; // km/h
     host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
     SpawnIt();
     StartEngine();
     pad.Feed(host::GamepadControl::RightTrigger, GetParam().lightestMoveOff);
-    EXPECT_LT(RunUntil([&] { return Speed() > 5; }, 10), 10);
+    const double movedOff = RunUntil([&] { return Speed() > 5; }, 10);
+    EXPECT_LT(movedOff, 10);
+    RunSeconds(30 - movedOff);
+    EXPECT_GT(Speed(), crawling);
 }
 
 // Let go at a crawl in a forward gear, the engine brakes the car to rest, and nothing sets it creeping on afterwards.

@@ -22,7 +22,7 @@ namespace {
 constexpr float firstTravel = 0.22f; // of the throttle, over which it opens from closed at speed
 // km/h of the motor wheels, from a crawl, where the throttle has no first travel, to where it has all of it
 constexpr float crawlingSpeed = 10;
-constexpr float rollingSpeed = 20;
+constexpr float rollingSpeed = 40;
 
 void SendRumble(InputsAccess& inputs) {
     const bool changed = !host::Approximately(inputs.gamepadLeftSideRumble, inputs.m_gamepadLeftSideRumble) ||
