@@ -500,20 +500,13 @@ TEST_F(PhoneCityTest, EachSwitchShowsWhetherItIsOn) {
         << "every engine keeps running";
 
     const auto idle = Panel("Lights")->Color();
-    const auto switchesOnAndOff = [&](std::string_view name) {
+    for (const char* name : {"Lights", "HighBeam", "CabinLight"}) {
         SCOPED_TRACE(name);
         Tap(place(name));
         EXPECT_NE(Panel(name)->Color(), idle) << "on";
         Tap(place(name));
         EXPECT_EQ(Panel(name)->Color(), idle) << "off";
-    };
-    switchesOnAndOff("Lights");
-    switchesOnAndOff("CabinLight");
-    // The high beam stays on only with the headlamps.
-    Tap(place("HighBeam"));
-    EXPECT_EQ(Panel("HighBeam")->Color(), idle) << "without the headlamps";
-    Tap(place("Lights"));
-    switchesOnAndOff("HighBeam");
+    }
 
     const auto litFrames = [&](std::string_view name) {
         int lit = 0;

@@ -22,13 +22,9 @@ void Vehicle::LightInputs() {
 }
 
 void Vehicle::SwitchHighBeam() {
-    // A high beam stays on only with the headlamps, lit by their switch or by the dark, and goes out with them; alone
-    // it would blaze from a car that shows no other lamp. So when one button works both switches, two quick presses
-    // by day switch the headlamps on and off again, and leave no high beam behind. It still flashes while held.
-    const bool headlampsLit = stats.isLightsOn || stats.inDarknessWeatherZone || (Manager() && Manager()->nightMode);
     bool& on = stats.isHighBeamHeadlightsOn;
     if (Settings()->inputSystem != InputSystem::InputsManager || !Settings()->switchHighBeamOnDoublePress) {
-        on = on != inputs.HighBeamLightSwitchWasPressed && headlampsLit;
+        on = on != inputs.HighBeamLightSwitchWasPressed;
         return;
     }
 
@@ -38,7 +34,6 @@ void Vehicle::SwitchHighBeam() {
         latched = false;
     else if (inputs.HighBeamLightSwitchWasDoublePressed)
         latched = true;
-    latched = latched && headlampsLit;
     on = latched || inputs.HighBeamLightButton;
 }
 

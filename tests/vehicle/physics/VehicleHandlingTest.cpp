@@ -188,9 +188,7 @@ TEST_F(HandlingTest, IndicatorSwitchesTakeOverFromEachOther) {
     EXPECT_EQ(lamps(), "<>");
 }
 
-// The high beam flashes whenever it is held, and stays on after a double press only with the headlamps lit, by their
-// switch or by the night, and goes out with them.
-TEST_F(HandlingTest, HighBeamFlashesAndLatchesOnADoublePressWhileTheHeadlampsAreLit) {
+TEST_F(HandlingTest, HighBeamFlashesAndLatchesOnADoublePress) {
     const auto& stats = Spawn().Stats();
     Press(Key::K);
     RunSeconds(1);
@@ -199,26 +197,12 @@ TEST_F(HandlingTest, HighBeamFlashesAndLatchesOnADoublePressWhileTheHeadlampsAre
     RunSeconds(1);
     EXPECT_FALSE(stats.isHighBeamHeadlightsOn);
 
-    const auto doublePress = [&] {
-        Tap(Key::K);
-        Tap(Key::K);
-        RunSeconds(1);
-        return stats.isHighBeamHeadlightsOn;
-    };
-    EXPECT_FALSE(doublePress()) << "by day with the headlamps off";
-    Tap(Key::L);
-    EXPECT_TRUE(doublePress());
+    Tap(Key::K);
+    Tap(Key::K);
+    RunSeconds(1);
+    EXPECT_TRUE(stats.isHighBeamHeadlightsOn);
     Tap(Key::K);
     EXPECT_FALSE(stats.isHighBeamHeadlightsOn);
-    EXPECT_TRUE(doublePress());
-    Tap(Key::L);
-    EXPECT_FALSE(stats.isHighBeamHeadlightsOn) << "out with the headlamps";
-
-    Trevant::Toolkit::Manager()->nightMode = true;
-    EXPECT_TRUE(doublePress()) << "at night";
-    Trevant::Toolkit::Manager()->nightMode = false;
-    RunFrames(1);
-    EXPECT_FALSE(stats.isHighBeamHeadlightsOn) << "as the day comes";
 }
 
 TEST_F(HandlingTest, SteadyCircleKeepsItsCentre) {

@@ -32,6 +32,8 @@ struct InputsAccess {
     void UpdateInputsManager(Vehicle& vehicle);
     /// Tells a tap of a pad button that works more than one switch from a hold.
     void ReadSharedPadButton(const Vehicle& vehicle, int gamepad);
+    /// A double press of the high beam's switch, from a pad button that may work the headlamps too.
+    void ReadHighBeamDoublePress(const Vehicle& vehicle, int gamepad);
     void UpdateLegacyInputs(Vehicle& vehicle);
     /// Takes the place of what the devices gave, while a control of the touch layout is in use.
     void UpdateMobileInputs(Vehicle& vehicle);

@@ -123,8 +123,7 @@ void InputsAccess::UpdateInputsManager(Vehicle& vehicle) {
     const int gamepad = Toolkit::Manager()->PlayerGamepadIndex();
     Read(MappedControls{gamepad}, vehicle, *this);
     ReadSharedPadButton(vehicle, gamepad);
-    HighBeamLightSwitchWasDoublePressed =
-        InputsManager::InputDoublePress(Toolkit::Settings()->highBeamLightSwitchInput, gamepad);
+    ReadHighBeamDoublePress(vehicle, gamepad);
 
     usingGamepadInput = InputsManager::LastDefaultInputSource() == ::Utilities::Inputs::InputSource::Gamepad;
     if (usingGamepadInput)
@@ -161,6 +160,23 @@ void InputsAccess::ReadSharedPadButton(const Vehicle& vehicle, int gamepad) {
     if (launchShares)
         LaunchControlSwitchWasPressed =
             InputsManager::InputDown(names.launchControlSwitchInput, keyboardOnly) || tapped;
+}
+
+void InputsAccess::ReadHighBeamDoublePress(const Vehicle& vehicle, int gamepad) {
+    const PlayerInputOptions& names = *Toolkit::Settings();
+    const std::string_view highBeam = names.highBeamLightSwitchInput;
+    HighBeamLightSwitchWasDoublePressed = InputsManager::InputDoublePress(highBeam, gamepad);
+    // Where the high beam shares its pad button with the headlamps' switch, two quick presses of it by day switch the
+    // lamps on and off again, and would leave the high beam on alone: so from the pad they latch it only where the
+    // lamps stay lit, by their switch or by the dark. Its key latches it as ever.
+    const ::Utilities::Inputs::GamepadBinding button = PadButton(highBeam);
+    if (button == ::Utilities::Inputs::GamepadBinding::None || PadButton(names.lightSwitchInput) != button)
+        return;
+    const StatsAccess& stats = vehicle.stats;
+    const bool lit = stats.isLightsOn != LightSwitchWasPressed || stats.inDarknessWeatherZone ||
+                     (Toolkit::Manager() && Toolkit::Manager()->nightMode);
+    if (!lit)
+        HighBeamLightSwitchWasDoublePressed = InputsManager::InputDoublePress(highBeam, keyboardOnly);
 }
 
 void InputsAccess::UpdateLegacyInputs(Vehicle& vehicle) {
