@@ -13,6 +13,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
 namespace app {
 namespace {
 
@@ -26,6 +30,25 @@ void Writing(std::string_view kind, const std::filesystem::path& file, Write wri
             fmt::format("Cannot write the {} {}: {}", kind, file.string(), error.code().message()));
     }
 }
+
+/// Opens a pipe for writing only if a reader waits at it now, rather than wait for one, and holds it open while kept,
+/// so that the reader does not see the pipe closed before what is written to it opens it again.
+class WaitingReader {
+public:
+    explicit WaitingReader(const std::filesystem::path& pipe)
+        : descriptor(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    WaitingReader(const WaitingReader&) = delete;
+    WaitingReader& operator=(const WaitingReader&) = delete;
+    ~WaitingReader() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    explicit operator bool() const { return descriptor >= 0; }
+
+private:
+    int descriptor;
+};
 
 } // namespace
 
@@ -121,9 +144,10 @@ void Session::TakeScreenshot(const std::filesystem::path& file) {
 void Session::Keep(std::string_view kind, const std::filesystem::path& file, std::string_view bytes) {
     // The open of a pipe waits for a reader, and gives way to the signal that ends the run, which goes without this
     // one. A signal that came before, while the frame was drawn, has been taken already, and would leave the open
-    // waiting for ever.
+    // waiting for ever: then the pipe is written only if a reader waits at it already.
     std::error_code unknown;
-    if (Interruption::Signal() != 0 && std::filesystem::is_fifo(file, unknown))
+    std::optional<WaitingReader> reader;
+    if (Interruption::Signal() != 0 && std::filesystem::is_fifo(file, unknown) && !reader.emplace(file))
         return;
     Writing(kind, file, [&] {
         try {

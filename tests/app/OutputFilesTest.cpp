@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -239,14 +240,19 @@ TEST_F(OutputFilesTest, InterruptedRunEndsWithItsOutputsWhole) {
 }
 
 // A pipe that nobody reads holds the run in its open, as it would any writer, until a signal ends it there. A signal
-// that comes before, in the frame that opens the pipe, ends it as well.
+// that comes before, in the frame that opens the pipe, ends it as well; but a reader that waits at the pipe then still
+// gets the picture, as with any other output at a signal.
 TEST_F(OutputFilesTest, SignalEndsARunThatWaitsForAPipeToBeRead) {
     const std::string pipe = PathOf("pipe.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string script = folder.Write("script.txt", "0.1 screenshot " + pipe);
     const std::string started = PathOf("started");
-    for (const bool inTheOpen : {true, false}) {
-        SCOPED_TRACE(inTheOpen ? "in the open" : "before it");
+    struct Case {
+        bool inTheOpen; // the signal comes while the open waits, rather than before it
+        bool read;      // somebody waits at the pipe to read it
+    };
+    for (const auto [inTheOpen, read] : {Case{true, false}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << (inTheOpen ? "in the open" : "before it") << (read ? ", read" : ""));
         fs::remove(started);
         fs::remove(PathOf("run.csv"));
         // The frame of the screenshot, at 0.1 s: a slow machine may take longer than the wait below to get there.
@@ -257,9 +263,13 @@ TEST_F(OutputFilesTest, SignalEndsARunThatWaitsForAPipeToBeRead) {
             if (!inTheOpen)
                 kill(getpid(), SIGINT);
         };
+        std::string picture;
+        std::thread reader;
         const int status = RunInChild({"--headless", "--size", "8x8", "--seconds", "100000", "--inputs", script,
                                        "--telemetry", PathOf("run.csv")},
                                       [&](pid_t child) {
+                                          if (read)
+                                              reader = std::thread([&] { picture = ReadFile(pipe); });
                                           ASSERT_TRUE(AwaitFile(started));
                                           if (!inTheOpen)
                                               return;
@@ -267,9 +277,18 @@ TEST_F(OutputFilesTest, SignalEndsARunThatWaitsForAPipeToBeRead) {
                                           std::this_thread::sleep_for(std::chrono::milliseconds(500));
                                           kill(child, SIGINT);
                                       });
+        if (reader.joinable()) {
+            // A reader still waiting for a writer that never came is let go.
+            if (const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                ::close(writer);
+            reader.join();
+        }
         EXPECT_EQ(status, 130);
         // The rest of the outputs are written as at any other signal.
         EXPECT_THAT(ReadFile(PathOf("run.csv")), StartsWith("time,"));
+        if (read) {
+            EXPECT_THAT(picture, StartsWith("\x89PNG"));
+        }
     }
 }
 
