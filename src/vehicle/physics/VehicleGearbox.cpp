@@ -144,14 +144,15 @@ void Vehicle::AutoGearboxShiftUpDown(float averageSpeed, float upShare, float do
     } else if (canShiftDown && gear > 0 && CoastsInGear(averageSpeed)) {
         coastsPastItsGear |= averageSpeed < GearShiftSpeed(gear - 1) * downShare;
     } else if (canShiftDown && gear > 0) {
-        // Under power the gear is held a little longer, as the change itself costs speed. A car that has slowed by
-        // more than a gear's worth comes down to the gear for its speed in one change, rather than one gear at a
-        // time with the drive out for each; and one that has coasted past its gear comes down at once as the pedal
-        // opens, as if the gear that it would have been in had it changed down on the way stood ready: a driver who
-        // floors it after a long coast expects it to pull as quickly as that.
+        // Under power the gear is held a little longer, as the change itself costs speed. A car that has coasted
+        // past its gear comes down to the gear for its speed in one change, rather than one gear at a time with the
+        // drive out for each, and at once as the pedal opens, as if the gear that it would have been in had it
+        // changed down on the way stood ready: a driver who floors it after a long coast expects it to pull as
+        // quickly as that. Otherwise it comes down a gear at a time.
         const float margin = Utility::Lerp(1.0f, 0.9f, inputs.RawFuel - inputs.ClutchPedalOrHandbrake);
+        const int lowest = coastsPastItsGear ? 0 : gear - 1;
         int lower = gear;
-        while (lower > 0 && averageSpeed < GearShiftSpeed(lower - 1) * downShare * margin)
+        while (lower > lowest && averageSpeed < GearShiftSpeed(lower - 1) * downShare * margin)
             --lower;
         const bool opened = inputs.Opening(inputs.RawFuel) >= 1;
         if (lower < gear)
