@@ -38,6 +38,8 @@ constexpr float lookingAside = 8;     // m ahead of the nose, where the driver a
 constexpr float longestChord = 20;    // m of the way ahead that one ray follows
 constexpr float chordTurn = 10;       // degrees of a bend that one ray follows
 constexpr float movedOn = 1;          // m from where a body stood when it was given up, to be waited for anew
+constexpr int mostNearby = 16;        // colliders round the room to pull out into, the ground among them
+constexpr float lookingBack = 20;     // m behind the tail, for one that comes up in the room to pull out into
 
 /// From the bumper, for closing in at a speed whose square this is, m.
 float StoppingGap(float closingSquared) {
@@ -261,6 +263,38 @@ RouteDriver::PullingOut RouteDriver::PullingOutRound(const host::RaycastHit& obs
     return {middle, aside, gap, room};
 }
 
+bool RouteDriver::IsRoomTaken(const host::RaycastHit& obstacle, const PullingOut& line) {
+    // A driver already clear of the obstacle, whose line lies towards its middle, needs no room. Otherwise it needs
+    // the strip that its side sweeps on its way out, from its tail to the obstacle's far end, and behind it as far as
+    // one coming up in that strip would need to stop for it once it slows to go by.
+    if ((line.middle.x > 0) == (line.aside > 0))
+        return false;
+    const host::Bounds& own = Base()->Bounds();
+    const float side = line.aside > 0 ? own.Max().x : own.Min().x;
+    const float left = Utility::Min(side, side + line.aside), right = Utility::Max(side, side + line.aside);
+    const float tail = own.Min().z,
+                far = line.middle.z + HalfSize(obstacle.collider->WorldBounds(), Transform().Forward());
+    const host::Vector3 center =
+        Transform().TransformPoint({(left + right) / 2, bumperHeight, (tail - lookingBack + far) / 2});
+    const float radius = host::Vector3{right - left, 0, far - tail + lookingBack}.Magnitude() / 2;
+    const float passing = Utility::Min(Base()->Stats().currentSpeed, passingSpeed) / Utility::speedPerVelocity; // m/s
+    std::array<host::Ref<host::Collider>, mostNearby> found;
+    const int count = host::Physics::OverlapSphere(center, radius, found, waitsFor, host::Triggers::Ignore);
+    return std::ranges::any_of(std::span(found).first(count), [&](const host::Ref<host::Collider>& collider) {
+        const host::Ref<host::RigidBody> body = collider->AttachedBody();
+        if (!body || body == obstacle.body || body->Transform().LiesUnder(Transform()) ||
+            body->Velocity().Magnitude() * Utility::speedPerVelocity <= standingSpeed)
+            return false;
+        const host::Bounds around = collider->WorldBounds();
+        const host::Vector3 middle = Transform().InverseTransformPoint(around.center);
+        const float across = HalfSize(around, Transform().Right()), along = HalfSize(around, Transform().Forward());
+        if (middle.x + across <= left || middle.x - across >= right || middle.z - along >= far)
+            return false;
+        const float closing = Dot(body->Velocity(), Transform().Forward()) - passing;
+        return middle.z + along > tail || tail - middle.z - along < StoppingGap(closing * std::abs(closing));
+    });
+}
+
 void RouteDriver::BackAway(const host::RaycastHit& obstacle) {
     // On until there is room to pull out, with a margin, and no further. A change asked for again would start over.
     if (Base()->Stats().isChangingGear)
@@ -273,11 +307,20 @@ void RouteDriver::BackAway(const host::RaycastHit& obstacle) {
 }
 
 void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::InputsAccess& inputs) {
-    const auto [middle, aside, gap, room] = PullingOutRound(obstacle);
+    const PullingOut line = PullingOutRound(obstacle);
+    const auto& [middle, aside, gap, room] = line;
     const bool isTooClose = gap > 0 && gap < room;
     // Too close to pull out, it stops and backs away first.
     if (isTooClose && Base()->Stats().currentSpeed < standingSpeed && !IsBlockedBehind()) {
         Base()->RequestGearShiftToReverse();
+        return;
+    }
+    // Short of it, it gives way to another that takes the room it would pull out into, and drops in behind that one:
+    // it holds its line and slows so as to stop short of the body, should the room stay taken.
+    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
+    if (gap > 0 && IsRoomTaken(obstacle, line)) {
+        inputs.FuelPedal = 0;
+        inputs.BrakePedal = gap < StoppingGap(velocity * velocity) ? stoppingPedal : 0;
         return;
     }
     // Under way and already turning out, it gives up only when it would meet the body still in line with it.
@@ -291,7 +334,6 @@ void RouteDriver::SteerRound(const host::RaycastHit& obstacle, Trevant::Core::In
     const float angle = std::atan2(aside, ahead) * host::radiansToDegrees;
     inputs.SteeringWheel = Utility::Clamp(angle / Base()->Stats().maximumSteerAngle, -1.0f, 1.0f);
     // Slowing as planned, so as to come by at the passing speed.
-    const float velocity = Base()->Stats().currentSpeed / Utility::speedPerVelocity;
     constexpr float passingVelocity = passingSpeed / Utility::speedPerVelocity;
     if (velocity > passingVelocity) {
         const bool isLate = velocity * velocity - passingVelocity * passingVelocity > 2 * deceleration * gap;

@@ -46,6 +46,9 @@ private:
         float room;
     };
     PullingOut PullingOutRound(const host::RaycastHit& obstacle);
+    /// Another body on the move, alongside, ahead or coming up behind, lies where this driver would pull out to pass
+    /// the obstacle.
+    bool IsRoomTaken(const host::RaycastHit& obstacle, const PullingOut& line);
     /// While reversing from the obstacle that it goes round.
     void BackAway(const host::RaycastHit& obstacle);
     /// Aims beside the obstacle, on the side away from its middle, and goes by slowly: it brakes while the obstacle

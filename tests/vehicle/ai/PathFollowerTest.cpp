@@ -405,6 +405,39 @@ private:
     }
 };
 
+// Two that run side by side come up to a car that stands in the way of one of them, and go round it at once, as
+// the circuit's racers do: the one in line with it has to pull out across the other's line, and drops in behind
+// rather than squeeze between the other and the car.
+TEST_F(PathFollowerTest, OfTwoSideBySideTheOneThatMustPullOutAcrossTheOtherToGoRoundAStandingCarDropsInBehind) {
+    Follow(300, 45);
+    driver->givesWay = true;
+    driver->queuePatience = 0;
+    const auto beside = content::SpawnVehicle("Hatchback", {-2.4f, 0, 0});
+    content::FollowPath(*beside, path, 45)->queuePatience = 0;
+    const auto ahead = content::SpawnVehicle("Coupe", {0.5f, 0, 80});
+    RunSeconds(1);
+    const Vector3 standing = ahead->Transform().Position();
+    const auto& touches = *ahead->Owner().AddComponent<Touches>();
+    const auto& brushes = *beside->Owner().AddComponent<Touches>();
+
+    const float far = ahead->WorldBounds().Max().z;
+    double besidePassed = 0, carPassed = 0;
+    RunUntil(
+        [&] {
+            if (besidePassed == 0 && beside->WorldBounds().Min().z > far)
+                besidePassed = host::Time::Now();
+            if (carPassed == 0 && car->WorldBounds().Min().z > far)
+                carPassed = host::Time::Now();
+            return besidePassed > 0 && carPassed > 0;
+        },
+        30);
+    EXPECT_THAT(touches.seen, ElementsAre());
+    EXPECT_THAT(brushes.seen, ElementsAre());
+    EXPECT_LT(Distance(ahead->Transform().Position(), standing), 0.1f) << "untouched";
+    EXPECT_GT(besidePassed, 0);
+    EXPECT_GT(carPassed, besidePassed) << "it drops in behind";
+}
+
 class CarStoppedAcrossTest : public PathFollowerTest, public testing::WithParamInterface<StoppedAcross> {};
 
 TEST_P(CarStoppedAcrossTest, NoCircuitCarTouchesIt) {
