@@ -1,6 +1,9 @@
 #include "content/ai/RouteDriver.h"
 
+#include "content/city/TrafficCars.h"
+
 #include "vehicle/ai/VehicleAIPath.h"
+#include "vehicle/core/ToolkitSettings.h"
 #include "vehicle/physics/Vehicle.h"
 
 #include "utilities/Utility.h"
@@ -38,7 +41,7 @@ constexpr float lookingAside = 8;     // m ahead of the nose, where the driver a
 constexpr float longestChord = 20;    // m of the way ahead that one ray follows
 constexpr float chordTurn = 10;       // degrees of a bend that one ray follows
 constexpr float movedOn = 1;          // m from where a body stood when it was given up, to be waited for anew
-constexpr int mostNearby = 16;        // colliders round the room to pull out into, the ground among them
+constexpr int mostNearby = 16;        // colliders of vehicles and traffic round the room to pull out into
 constexpr float lookingBack = 20;     // m behind the tail, for one that comes up in the room to pull out into
 
 /// From the bumper, for closing in at a speed whose square this is, m.
@@ -278,8 +281,12 @@ bool RouteDriver::IsRoomTaken(const host::RaycastHit& obstacle, const PullingOut
         Transform().TransformPoint({(left + right) / 2, bumperHeight, (tail - lookingBack + far) / 2});
     const float radius = host::Vector3{right - left, 0, far - tail + lookingBack}.Magnitude() / 2;
     const float passing = Utility::Min(Base()->Stats().currentSpeed, passingSpeed) / Utility::speedPerVelocity; // m/s
+    // Only vehicles and traffic move; the kerbs, posts and walls round the room would crowd them out of the few
+    // colliders that are looked at.
+    const host::LayerMask movers = waitsFor & (host::LayerMask::Of(Trevant::Toolkit::Settings()->vehiclesLayer) |
+                                               host::LayerMask::Of(trafficLayer));
     std::array<host::Ref<host::Collider>, mostNearby> found;
-    const int count = host::Physics::OverlapSphere(center, radius, found, waitsFor, host::Triggers::Ignore);
+    const int count = host::Physics::OverlapSphere(center, radius, found, movers, host::Triggers::Ignore);
     return std::ranges::any_of(std::span(found).first(count), [&](const host::Ref<host::Collider>& collider) {
         const host::Ref<host::RigidBody> body = collider->AttachedBody();
         if (!body || body == obstacle.body || body->Transform().LiesUnder(Transform()) ||

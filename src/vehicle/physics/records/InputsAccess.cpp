@@ -20,7 +20,9 @@ namespace Trevant::Core {
 namespace {
 
 constexpr float firstTravel = 0.22f; // of the throttle, over which it opens from closed at speed
-// km/h of the motor wheels, from a crawl, where the throttle has no first travel, to where it has all of it
+// km/h of the motor wheels, from a crawl, where the throttle has no first travel, to where it has all of it. Over a
+// wide band, a light pedal held from rest pulls the car on past town-crawling speeds before the drag that it leaves
+// meets it; a barely touched one still brakes at town speeds, though less than a closed one.
 constexpr float crawlingSpeed = 10;
 constexpr float rollingSpeed = 40;
 
