@@ -160,14 +160,21 @@ float Vehicle::RollingTorque(const VehicleWheel& wheel) const {
 // gains nothing from a drive held back, so there the lasting cut holds back only a little: enough to damp the spin
 // that a heavy car's tires break into as it moves off on a slope, not enough to keep a car on a post. A burnout passes
 // it as it passes the spin.
+// The slip counts along the way that the gear drives: a tire that spins backwards in reverse is held as one that spins
+// forwards, where read as it stands the spin went unseen, and a wheel that the over-rev braked to a stop as the car
+// backed read as a full spin and cut the whole drive, by turns, in a judder. And backing, a wheel that turns slower
+// than the ground gives back the lasting cut no faster than one that rolls, or every such stop gave the whole drive
+// back at once.
 void Vehicle::TCS(VehicleWheel& wheel) {
     const StabilityModule& aids = *Stability();
-    const float spin = inputs.RawFuel * wheel.HitInfo().forwardSlip * (1 - burnoutIntensity);
+    const bool backing = inputs.Direction < 0;
+    const float slip = backing ? -wheel.HitInfo().forwardSlip : wheel.HitInfo().forwardSlip;
+    const float spin = inputs.RawFuel * slip * (1 - burnoutIntensity);
     const bool acts = stats.isEngineRunning && !stats.isStationary && aids.useTCS;
     stats.isTCSActive = acts && spin > aids.TCSThreshold();
     const float followed = stats.isTCSActive ? Utility::InverseLerp(aids.TCSThreshold(), 1.0f, spin) : 0;
-    const float lasting =
-        wheel.tractionCut + (spin - aids.TCSThreshold()) * tractionCatchUp * host::Time::FixedDeltaTime();
+    const float lasting = wheel.tractionCut + ((backing ? Utility::Max(spin, 0.0f) : spin) - aids.TCSThreshold()) *
+                                                  tractionCatchUp * host::Time::FixedDeltaTime();
     const float most = stats.currentSpeed >= tractionHoldSpeed ? 1 : standingTractionCut;
     wheel.tractionCut = acts && burnoutIntensity <= 0 ? Utility::Clamp(lasting, 0.0f, most) : 0;
     wheel.motorTorque *= 1 - Utility::Max(followed, wheel.tractionCut * (1 - burnoutIntensity));

@@ -329,6 +329,49 @@ TEST_P(FleetTest, ReversesNoFasterThanItsReverseGearAllows) {
     EXPECT_LT(Peak([&] { return -Speed(); }, 25), GetParam().fastestReverse);
 }
 
+// Held through the stop from 30 km/h, the brake trigger backs the car away briskly and smoothly, at full pull and at
+// part: the traction control holds the tires near their best slip as they turn backwards, as it does forwards, so that
+// past the first metre backwards the speed never falls back while the trigger is held, as it did in a judder, and no
+// tire spins for long.
+TEST_P(FleetTest, BacksAwayBrisklyWithoutAJudderOrALastingSpin) {
+    constexpr float firstMetre = 1; // m
+    constexpr double notLong = 0.3; // s
+    constexpr float steady = 0.2f;  // km/h, that the speed may fall back as the tires settle
+    for (const float pull : {1.0f, 0.5f}) {
+        NewWorld();
+        host::Gamepad& pad = host::Devices::Current().AddGamepad("Pad");
+        SpawnIt();
+        AccelerateTo(30);
+        pad.Feed(host::GamepadControl::LeftTrigger, pull);
+        RunUntil([&] { return car->Stats().isReversing && !car->Stats().isChangingGear; }, 10);
+        const float towards = 0.6f * car->Transmission()->GetSpeedTarget(-1, 0); // km/h backwards
+        const Vector3 from = car->Transform().Position();
+        double spinning = 0; // s, past the first metre
+        float fastest = 0;   // km/h backwards
+        float fallBack = 0;  // the most that the speed fell below its fastest, km/h
+        const double taken = RunUntil(
+            [&] {
+                if (host::Distance(from, car->Transform().Position()) <= firstMetre)
+                    return false;
+                bool spins = false;
+                for (const auto& wheel : car->Wheels()) {
+                    const Trevant::Core::VehicleWheel& tire = *wheel->Instance;
+                    spins |= wheel->IsMotorWheel() && tire.TotalSlip() >= tire.AverageExtremumSlip();
+                }
+                if (spins)
+                    spinning += host::Time::DeltaTime();
+                fastest = std::max(fastest, -Speed());
+                fallBack = std::max(fallBack, fastest + Speed());
+                return -Speed() > towards;
+            },
+            4);
+        EXPECT_LT(taken, 4) << pull;
+        EXPECT_LT(fallBack, steady) << pull;
+        EXPECT_LT(spinning, notLong) << pull;
+        RecordProperty("backing" + std::to_string(pull), std::to_string(taken));
+    }
+}
+
 // Let go at 100 km/h, a car slows as its figure says, give or take a little: an engine's drag that brings a crawl to
 // rest may not brake a cruise as well.
 TEST_P(FleetTest, CoastsFromAHundredAsItsFigureSays) {
